@@ -1,0 +1,45 @@
+#include "corvane/main_parameters.h"
+
+#include "numtext/checked.h"
+
+namespace corvane {
+
+namespace {
+
+numtext::Checked Number(std::string_view text) {
+  const auto r = numtext::ParseLeadingNumber(text);
+  return r.ok() ? numtext::Checked(r.value) : numtext::Checked::Failed(r.fault);
+}
+
+}  // namespace
+
+Outcome<MainParameterText> MainParameterLines(const MainParameterFields& f,
+                                              std::string_view lubricationMethod) {
+  // The file's chain speed is the double-precision one, not the single of the
+  // speed check, and it is written whether or not the check was run.
+  const numtext::Checked speed = Number(f.z1) * Number(f.n1) * Number(f.p) / 60000.0;
+  if (!speed.ok()) return Outcome<MainParameterText>::Fail(speed.fault());
+  // Every other number in the file is a box text with the full stop; the
+  // speed uses it too so that the file reads the same throughout.
+  const std::string speedText =
+      numtext::GeneralNumberText(speed.value(), numtext::NumberLocale::FullStop());
+
+  return {MainParameterText{
+      "电动机功率P为" + f.P + "KW",
+      "主动轮转速n1为" + f.n1 + "r/min",
+      "从动轮转速n2为" + f.n2 + "r/min",
+      "链排数为" + f.zp + "排",
+      "链速v为" + speedText + "m/s",
+      "主动轮齿数z1为" + f.z1,
+      "从动轮齿数z2为" + f.z2,
+      "传动比i为" + f.i,
+      "中心距a为 " + f.a + "mm",
+      "链节数Lp为" + f.Lp,
+      "链节距p为" + f.p + "mm",
+      "工作拉力F1为" + f.F1 + "N",
+      "轴上载荷Fq为" + f.Fq + "N",
+      "润滑方式为" + std::string(lubricationMethod),
+  }};
+}
+
+}  // namespace corvane
