@@ -415,6 +415,8 @@ TEST(Failures, EachIsReportedWithItsFault) {
        Fault::Overflow},
       {"Lp beyond 32 bits", [] { return FaultOf(LinkCount("21", "62", "2000000000")); },
        Fault::Overflow},
+      {"Lp = 2^31 once made even", [] { return FaultOf(LinkCount("1", "1", "1073741822.5")); },
+       Fault::Overflow},
       // actual centre distance
       {"a with too few links (root of a negative)",
        [] { return FaultOf(ActualCentreDistance("15.875", "62", "21", "100")); },

@@ -123,6 +123,7 @@ Outcome<std::string> LinkCount(std::string_view z1Text, std::string_view z2Text,
   const auto whole = numtext::ToInt32(numtext::Floor(x));
   if (!whole.ok()) return Fail<std::string>(whole.fault);
   const std::int64_t links = whole.value % 2 == 0 ? whole.value : std::int64_t{whole.value} + 1;
+  if (links > INT32_MAX) return Fail<std::string>(Fault::Overflow);
   return BoxText(Checked(static_cast<double>(links)));
 }
 
