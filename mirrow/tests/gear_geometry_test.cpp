@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,8 @@ struct FailureCase {
   Fault fault;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 // Differs from the defaults in every input, so every value a failing step
 // stores differs from the value it replaces.
 constexpr GearInputTexts Other(std::string_view Mn = "2", std::string_view Alpha = "25",
@@ -223,6 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A number beyond the double range stops the reading of the inputs.
         FailureCase{"Z1BeyondDoubleRange", Other("2", "25", "1e999"), nullptr, nullptr, true,
                     "Z1", Fault::Overflow},
+        // A module near the top of the double range overflows the first diameter.
+        FailureCase{"ModuleOverflowsDiameter", Other("1e308"), nullptr, nullptr, false, "D1",
+                    Fault::Overflow},
         // Mt = 0 makes every diameter 0: Do1 / Da1 = 0 / 0.
         FailureCase{"MnZero", Other("0"), nullptr, nullptr, false, "Alphate1", Fault::Overflow},
         // D1 = 0 divides the tip thickness.
