@@ -1,0 +1,437 @@
+// File access for the record files: POSIX descriptors, positioned reads and
+// writes in large blocks, and errors carried back as values.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "records/record_files.h"
+
+namespace taliset::records {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records handed to a visitor per block read: about 64 KiB per system call.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+std::string CauseText(int err) {
+  switch (err) {
+    case ENOENT: return "文件或文件夹不存在";
+    case EACCES:
+    case EPERM: return "没有访问权限";
+    case ENOSPC:
+    case EDQUOT: return "磁盘已满";
+    case EROFS: return "磁盘只读";
+    case EISDIR: return "同名的文件夹已存在";
+    case ENOTDIR: return "路径中有一部分不是文件夹";
+    case EIO: return "磁盘读写错误";
+    case EMFILE:
+    case ENFILE: return "打开的文件太多";
+    case EFBIG: return "文件太大";
+    case ENAMETOOLONG: return "路径太长";
+    case ELOOP: return "符号链接过多";
+    case EBUSY:
+    case ETXTBSY: return "文件正被使用";
+    default: return std::strerror(err);
+  }
+}
+
+RecordError SysError(RecordError::Kind kind, const fs::path& path, int err) {
+  return RecordError{kind, path.string(), CauseText(err), err};
+}
+
+RecordError PlainError(RecordError::Kind kind, const fs::path& path, std::string cause) {
+  return RecordError{kind, path.string(), std::move(cause), 0};
+}
+
+class File {
+ public:
+  File() = default;
+  File(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
+  File(File&& o) noexcept : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)) {}
+  File& operator=(File&& o) noexcept {
+    if (this != &o) {
+      Drop();
+      fd_ = std::exchange(o.fd_, -1);
+      path_ = std::move(o.path_);
+    }
+    return *this;
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() { Drop(); }
+
+  int fd() const { return fd_; }
+  const fs::path& path() const { return path_; }
+
+  // Closes and reports a failure of the close itself (delayed write errors).
+  RecordError Close() {
+    const int fd = std::exchange(fd_, -1);
+    if (fd >= 0 && ::close(fd) != 0) return SysError(RecordError::Kind::Write, path_, errno);
+    return {};
+  }
+
+ private:
+  void Drop() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd_ = -1;
+  fs::path path_;
+};
+
+RecordError CheckRegular(const File& f, std::size_t* size) {
+  struct stat st;
+  if (::fstat(f.fd(), &st) != 0) return SysError(RecordError::Kind::Read, f.path(), errno);
+  if (!S_ISREG(st.st_mode)) return PlainError(RecordError::Kind::Open, f.path(), "不是普通文件");
+  *size = static_cast<std::size_t>(st.st_size);
+  return {};
+}
+
+// Opens for reading and writing, creating a missing file; never truncates.
+RecordResult<File> OpenForUpdate(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return RecordResult<File>::Fail(SysError(RecordError::Kind::Open, path, errno));
+  return {File(fd, path), {}};
+}
+
+// As OpenForUpdate, but a file that exists and may only be read is read.
+RecordResult<File> OpenForReading(const fs::path& path) {
+  auto f = OpenForUpdate(path);
+  if (f.ok() || (f.error.sysErrno != EACCES && f.error.sysErrno != EPERM && f.error.sysErrno != EROFS))
+    return f;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return f;  // report why it could not be opened or created
+  return {File(fd, path), {}};
+}
+
+RecordError ReadAt(const File& f, std::size_t offset, unsigned char* buf, std::size_t len) {
+  std::size_t done = 0;
+  while (done < len) {
+    const ssize_t n = ::pread(f.fd(), buf + done, len - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return SysError(RecordError::Kind::Read, f.path(), errno);
+    }
+    if (n == 0) return PlainError(RecordError::Kind::Read, f.path(), "文件在读取时被改短");
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+RecordError WriteAt(const File& f, std::size_t offset, const unsigned char* buf, std::size_t len) {
+  std::size_t done = 0;
+  while (done < len) {
+    const ssize_t n = ::pwrite(f.fd(), buf + done, len - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return SysError(RecordError::Kind::Write, f.path(), errno);
+    }
+    if (n == 0) return SysError(RecordError::Kind::Write, f.path(), ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+RecordResult<std::size_t> ScanOpen(const File& f, std::size_t slot, const SlotVisitor& visit) {
+  std::size_t size = 0;
+  if (auto e = CheckRegular(f, &size); e.failed()) return RecordResult<std::size_t>::Fail(e);
+  const std::size_t count = size / slot;
+  const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / slot);
+  std::vector<unsigned char> block(std::min(count, perBlock) * slot);
+  std::size_t k = 0;
+  while (k < count) {
+    const std::size_t n = std::min(perBlock, count - k);
+    if (auto e = ReadAt(f, k * slot, block.data(), n * slot); e.failed())
+      return RecordResult<std::size_t>::Fail(e);
+    for (std::size_t i = 0; i < n; ++i) {
+      ++k;
+      if (!visit(k, std::span<const unsigned char>(block.data() + i * slot, slot))) return {k, {}};
+    }
+  }
+  return {k, {}};
+}
+
+RecordResult<std::size_t> AppendOpen(File& f, std::span<const unsigned char> bytes) {
+  const std::size_t slot = bytes.size();
+  std::size_t size = 0;
+  if (auto e = CheckRegular(f, &size); e.failed()) return RecordResult<std::size_t>::Fail(e);
+  const std::size_t count = size / slot;
+  if (count >= kMaxAppendRecords)
+    return RecordResult<std::size_t>::Fail(PlainError(
+        RecordError::Kind::TooManyRecords, f.path(),
+        "文件已有 " + std::to_string(count) + " 个记录，最多只能有 " +
+            std::to_string(kMaxAppendRecords) + " 个记录"));
+  if (auto e = WriteAt(f, count * slot, bytes.data(), slot); e.failed()) {
+    // Take back a partly written slot so the file is as it was.
+    if (::ftruncate(f.fd(), static_cast<off_t>(size)) != 0) {
+      // Nothing more to do: a partial slot is not a record.
+    }
+    return RecordResult<std::size_t>::Fail(e);
+  }
+  return {count + 1, {}};
+}
+
+template <class Record>
+struct Layout;
+
+template <>
+struct Layout<ShaftRecord> {
+  static constexpr std::size_t slot = kShaftSlot;
+  static ShaftSlot Encode(const ShaftRecord& r) { return EncodeShaft(r); }
+  static ShaftRecord Decode(std::span<const unsigned char> b) { return DecodeShaft(b); }
+  static std::string Key(std::string_view k) { return NumberKey(k); }
+};
+
+template <>
+struct Layout<BearingRecord> {
+  static constexpr std::size_t slot = kBearingSlot;
+  static BearingSlot Encode(const BearingRecord& r) { return EncodeBearing(r); }
+  static BearingRecord Decode(std::span<const unsigned char> b) { return DecodeBearing(b); }
+  static std::string Key(std::string_view k) { return ModelKey(k); }
+};
+
+// Finishes an operation: a failure to close matters only when all else went well.
+template <class T>
+RecordResult<T> Finish(File& f, RecordResult<T> r) {
+  RecordError closeError = f.Close();
+  if (r.ok() && closeError.failed()) return RecordResult<T>::Fail(closeError);
+  return r;
+}
+
+template <class Record>
+RecordResult<Record> ReadOne(const fs::path& path, std::size_t k) {
+  constexpr std::size_t slot = Layout<Record>::slot;
+  auto f = OpenForReading(path);
+  if (!f) return RecordResult<Record>::Fail(f.error);
+  std::size_t size = 0;
+  if (auto e = CheckRegular(f.value, &size); e.failed()) return RecordResult<Record>::Fail(e);
+  const std::size_t count = size / slot;
+  if (k < 1 || k > count)
+    return RecordResult<Record>::Fail(PlainError(
+        RecordError::Kind::NoSuchRecord, path,
+        "没有第 " + std::to_string(k) + " 个记录，文件中共有 " + std::to_string(count) + " 个记录"));
+  std::array<unsigned char, slot> buf;
+  if (auto e = ReadAt(f.value, (k - 1) * slot, buf.data(), slot); e.failed())
+    return RecordResult<Record>::Fail(e);
+  return Finish(f.value, RecordResult<Record>{Layout<Record>::Decode(buf), {}});
+}
+
+template <class Record>
+RecordResult<std::vector<Record>> ReadAll(const fs::path& path) {
+  using Out = RecordResult<std::vector<Record>>;
+  auto f = OpenForReading(path);
+  if (!f) return Out::Fail(f.error);
+  std::vector<Record> records;
+  auto scan = ScanOpen(f.value, Layout<Record>::slot, [&](std::size_t, std::span<const unsigned char> s) {
+    records.push_back(Layout<Record>::Decode(s));
+    return true;
+  });
+  if (!scan) return Out::Fail(scan.error);
+  return Finish(f.value, Out{std::move(records), {}});
+}
+
+template <class Record>
+RecordResult<std::size_t> Append(const fs::path& path, const Record& r) {
+  auto f = OpenForUpdate(path);
+  if (!f) return RecordResult<std::size_t>::Fail(f.error);
+  const auto bytes = Layout<Record>::Encode(r);
+  return Finish(f.value, AppendOpen(f.value, bytes));
+}
+
+template <class Record>
+RecordResult<std::size_t> Replace(const fs::path& path, std::size_t k, const Record& r) {
+  constexpr std::size_t slot = Layout<Record>::slot;
+  using Out = RecordResult<std::size_t>;
+  auto f = OpenForUpdate(path);
+  if (!f) return Out::Fail(f.error);
+  std::size_t size = 0;
+  if (auto e = CheckRegular(f.value, &size); e.failed()) return Out::Fail(e);
+  const std::size_t count = size / slot;
+  if (k < 1 || k > count)
+    return Out::Fail(PlainError(
+        RecordError::Kind::NoSuchRecord, path,
+        "没有第 " + std::to_string(k) + " 个记录，文件中共有 " + std::to_string(count) + " 个记录"));
+  const auto bytes = Layout<Record>::Encode(r);
+  if (auto e = WriteAt(f.value, (k - 1) * slot, bytes.data(), slot); e.failed()) return Out::Fail(e);
+  return Finish(f.value, Out{k, {}});
+}
+
+// Number of the first record whose leading key field equals `key`, with a copy
+// of it; 0 when none does.
+template <class Record>
+RecordResult<std::size_t> LocateOpen(const File& f, std::string_view keyText, Record* found) {
+  const std::string key = Layout<Record>::Key(keyText);
+  std::size_t hit = 0;
+  auto scan = ScanOpen(f, Layout<Record>::slot, [&](std::size_t k, std::span<const unsigned char> s) {
+    if (std::memcmp(s.data(), key.data(), key.size()) != 0) return true;
+    hit = k;
+    if (found) *found = Layout<Record>::Decode(s);
+    return false;
+  });
+  if (!scan) return scan;
+  return {hit, {}};
+}
+
+template <class Record>
+RecordResult<std::size_t> Locate(const fs::path& path, std::string_view key) {
+  auto f = OpenForReading(path);
+  if (!f) return RecordResult<std::size_t>::Fail(f.error);
+  return Finish(f.value, LocateOpen<Record>(f.value, key, nullptr));
+}
+
+template <class Record>
+RecordResult<Record> Find(const fs::path& path, std::string_view key) {
+  auto f = OpenForReading(path);
+  if (!f) return RecordResult<Record>::Fail(f.error);
+  Record found;  // all numbers zero, blank texts
+  auto hit = LocateOpen<Record>(f.value, key, &found);
+  if (!hit) return RecordResult<Record>::Fail(hit.error);
+  return Finish(f.value, RecordResult<Record>{hit.value ? found : Record{}, {}});
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // best effort: the rename itself has already succeeded
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string RecordError::Message() const {
+  switch (kind) {
+    case Kind::None: return {};
+    case Kind::Open: return "无法打开文件 " + path + "：" + cause;
+    case Kind::Read: return "无法读取文件 " + path + "：" + cause;
+    case Kind::Write: return "无法写入文件 " + path + "：" + cause;
+    case Kind::Replace: return "无法替换文件 " + path + "：" + cause;
+    case Kind::TooManyRecords: return "无法增加记录 " + path + "：" + cause;
+    case Kind::NoSuchRecord: return "文件 " + path + "：" + cause;
+  }
+  return path + "：" + cause;
+}
+
+fs::path GearPath(const fs::path& folder) { return folder / "gear.sav"; }
+fs::path BearingPath(const fs::path& folder) { return folder / "bearing.sav"; }
+fs::path TempPath(const fs::path& folder) { return folder / "temp.sav"; }
+
+RecordResult<std::size_t> CountRecords(const fs::path& path, std::size_t slot) {
+  auto f = OpenForReading(path);
+  if (!f) return RecordResult<std::size_t>::Fail(f.error);
+  std::size_t size = 0;
+  if (auto e = CheckRegular(f.value, &size); e.failed()) return RecordResult<std::size_t>::Fail(e);
+  return Finish(f.value, RecordResult<std::size_t>{slot ? size / slot : 0, {}});
+}
+
+RecordResult<std::size_t> RecordScan(const fs::path& path, std::size_t slot, const SlotVisitor& visit) {
+  auto f = OpenForReading(path);
+  if (!f) return RecordResult<std::size_t>::Fail(f.error);
+  if (slot == 0) return Finish(f.value, RecordResult<std::size_t>{0, {}});
+  return Finish(f.value, ScanOpen(f.value, slot, visit));
+}
+
+RecordResult<ShaftRecord> ReadShaft(const fs::path& path, std::size_t k) { return ReadOne<ShaftRecord>(path, k); }
+RecordResult<BearingRecord> ReadBearing(const fs::path& path, std::size_t k) {
+  return ReadOne<BearingRecord>(path, k);
+}
+
+RecordResult<std::vector<ShaftRecord>> ReadAllShafts(const fs::path& path) { return ReadAll<ShaftRecord>(path); }
+RecordResult<std::vector<BearingRecord>> ReadAllBearings(const fs::path& path) {
+  return ReadAll<BearingRecord>(path);
+}
+
+RecordResult<std::size_t> AppendShaft(const fs::path& path, const ShaftRecord& r) { return Append(path, r); }
+RecordResult<std::size_t> AppendBearing(const fs::path& path, const BearingRecord& r) { return Append(path, r); }
+
+RecordResult<std::size_t> ReplaceShaft(const fs::path& path, std::size_t k, const ShaftRecord& r) {
+  return Replace(path, k, r);
+}
+RecordResult<std::size_t> ReplaceBearing(const fs::path& path, std::size_t k, const BearingRecord& r) {
+  return Replace(path, k, r);
+}
+
+RecordResult<std::size_t> LocateShaft(const fs::path& path, std::string_view number) {
+  return Locate<ShaftRecord>(path, number);
+}
+RecordResult<std::size_t> LocateBearing(const fs::path& path, std::string_view model) {
+  return Locate<BearingRecord>(path, model);
+}
+
+RecordResult<std::size_t> RewriteBearingFile(const fs::path& target, const fs::path& temp,
+                                             const std::vector<BearingRecord>& records) {
+  using Out = RecordResult<std::size_t>;
+  // A stale temporary file must not contribute records: remove it and create
+  // a fresh one.  Nothing touches `target` until the rename.
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+    return Out::Fail(SysError(RecordError::Kind::Open, temp, errno));
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return Out::Fail(SysError(RecordError::Kind::Open, temp, errno));
+  File f(fd, temp);
+
+  auto fail = [&](RecordError e) {
+    f = File();  // closes
+    ::unlink(temp.c_str());
+    return Out::Fail(std::move(e));
+  };
+
+  std::vector<unsigned char> buf;
+  const std::size_t perBlock = kBlockBytes / kBearingSlot;
+  buf.reserve(std::min(records.size(), perBlock) * kBearingSlot);
+  std::size_t written = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto s = EncodeBearing(records[i]);
+    buf.insert(buf.end(), s.begin(), s.end());
+    if (buf.size() >= perBlock * kBearingSlot || i + 1 == records.size()) {
+      if (auto e = WriteAt(f, written, buf.data(), buf.size()); e.failed()) return fail(e);
+      written += buf.size();
+      buf.clear();
+    }
+  }
+  if (::fsync(f.fd()) != 0) return fail(SysError(RecordError::Kind::Write, temp, errno));
+  if (auto e = f.Close(); e.failed()) return fail(e);
+  if (::rename(temp.c_str(), target.c_str()) != 0)
+    return fail(SysError(RecordError::Kind::Replace, target, errno));
+  SyncFolder(target.parent_path());
+  return {records.size(), {}};
+}
+
+RecordResult<BearingRecord> FindBearing(const fs::path& folder, std::string_view model) {
+  return Find<BearingRecord>(BearingPath(folder), model);
+}
+
+RecordResult<ShaftRecord> FindShaft(const fs::path& folder, std::string_view number) {
+  return Find<ShaftRecord>(GearPath(folder), number);
+}
+
+RecordResult<bool> AddBearingIfMissing(const fs::path& folder, std::string_view model, std::uint8_t type,
+                                       float e, float Y1, float Y2, float Cr) {
+  using Out = RecordResult<bool>;
+  BearingRecord r;
+  r.Model = std::string(model);
+  r.Type = type;
+  r.e = e;
+  r.Y1 = Y1;
+  r.Y2 = Y2;
+  r.Cr = Cr;
+  // One open file for the search and the append.
+  auto f = OpenForUpdate(BearingPath(folder));
+  if (!f) return Out::Fail(f.error);
+  auto hit = LocateOpen<BearingRecord>(f.value, model, nullptr);
+  if (!hit) return Out::Fail(hit.error);
+  if (hit.value != 0) return Finish(f.value, Out{false, {}});
+  auto added = AppendOpen(f.value, EncodeBearing(r));
+  if (!added) return Out::Fail(added.error);
+  return Finish(f.value, Out{true, {}});
+}
+
+RecordResult<std::size_t> RewriteCatalogue(const fs::path& folder, const std::vector<BearingRecord>& records) {
+  return RewriteBearingFile(BearingPath(folder), TempPath(folder), records);
+}
+
+}  // namespace taliset::records

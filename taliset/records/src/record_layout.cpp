@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <cstring>
+
+#include "numtext/gbk.h"
+#include "numtext/numtext.h"
+#include "records/record_files.h"
+
+namespace taliset::records {
+
+namespace {
+
+// Byte-wise little-endian access: fields are not aligned in the slot.
+void PutInt16(unsigned char* p, std::int16_t v) {
+  const auto u = static_cast<std::uint16_t>(v);
+  p[0] = static_cast<unsigned char>(u & 0xFF);
+  p[1] = static_cast<unsigned char>(u >> 8);
+}
+
+void PutSingle(unsigned char* p, float v) {
+  std::uint32_t u;
+  std::memcpy(&u, &v, sizeof u);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>((u >> (8 * i)) & 0xFF);
+}
+
+void PutText(unsigned char* p, std::string_view utf8, std::size_t width) {
+  const std::string gbk = numtext::GbkField(utf8, width);
+  std::memcpy(p, gbk.data(), width);
+}
+
+std::int16_t GetInt16(const unsigned char* p) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+}
+
+float GetSingle(const unsigned char* p) {
+  std::uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+  float v;
+  std::memcpy(&v, &u, sizeof v);
+  return v;
+}
+
+std::string GetText(const unsigned char* p, std::size_t width, std::size_t chars) {
+  const std::string_view gbk(reinterpret_cast<const char*>(p), width);
+  // At most `width` characters come out of `width` bytes, so this only pads.
+  return numtext::FixedCharacters(numtext::GbkToUtf8(gbk), chars);
+}
+
+// The fields of a slot, zero-extended when the buffer is short.
+template <std::size_t N>
+std::array<unsigned char, N> Fields(std::span<const unsigned char> bytes) {
+  std::array<unsigned char, N> f{};
+  std::memcpy(f.data(), bytes.data(), std::min(N, bytes.size()));
+  return f;
+}
+
+}  // namespace
+
+ShaftSlot EncodeShaft(const ShaftRecord& r) {
+  ShaftSlot s{};
+  unsigned char* p = s.data();
+  PutText(p + 0, r.Number, kNumberBytes);
+  PutSingle(p + 15, r.P1);
+  PutSingle(p + 19, r.P2);
+  PutSingle(p + 23, r.n);
+  PutInt16(p + 27, r.L);
+  PutInt16(p + 29, r.ALFA);
+  for (std::size_t k = 0; k < r.Gear.size(); ++k) PutInt16(p + 31 + 2 * k, r.Gear[k]);
+  p[47] = r.Flags;
+  PutInt16(p + 48, r.Weight);
+  PutText(p + 50, r.ModelA, kModelBytes);
+  PutText(p + 62, r.ModelB, kModelBytes);
+  return s;
+}
+
+BearingSlot EncodeBearing(const BearingRecord& r) {
+  BearingSlot s{};
+  unsigned char* p = s.data();
+  PutText(p + 0, r.Model, kModelBytes);
+  p[12] = r.Type;
+  PutInt16(p + 13, r.d);
+  PutInt16(p + 15, r.D);
+  PutInt16(p + 17, r.B);
+  PutSingle(p + 19, r.e);
+  PutSingle(p + 23, r.Y1);
+  PutSingle(p + 27, r.Y2);
+  PutSingle(p + 31, r.Cr);
+  return s;
+}
+
+ShaftRecord DecodeShaft(std::span<const unsigned char> bytes) {
+  const auto f = Fields<kShaftFieldBytes>(bytes);
+  const unsigned char* p = f.data();
+  ShaftRecord r;
+  r.Number = GetText(p + 0, kNumberBytes, kNumberChars);
+  r.P1 = GetSingle(p + 15);
+  r.P2 = GetSingle(p + 19);
+  r.n = GetSingle(p + 23);
+  r.L = GetInt16(p + 27);
+  r.ALFA = GetInt16(p + 29);
+  for (std::size_t k = 0; k < r.Gear.size(); ++k) r.Gear[k] = GetInt16(p + 31 + 2 * k);
+  r.Flags = p[47];
+  r.Weight = GetInt16(p + 48);
+  r.ModelA = GetText(p + 50, kModelBytes, kModelChars);
+  r.ModelB = GetText(p + 62, kModelBytes, kModelChars);
+  return r;
+}
+
+BearingRecord DecodeBearing(std::span<const unsigned char> bytes) {
+  const auto f = Fields<kBearingFieldBytes>(bytes);
+  const unsigned char* p = f.data();
+  BearingRecord r;
+  r.Model = GetText(p + 0, kModelBytes, kModelChars);
+  r.Type = p[12];
+  r.d = GetInt16(p + 13);
+  r.D = GetInt16(p + 15);
+  r.B = GetInt16(p + 17);
+  r.e = GetSingle(p + 19);
+  r.Y1 = GetSingle(p + 23);
+  r.Y2 = GetSingle(p + 27);
+  r.Cr = GetSingle(p + 31);
+  return r;
+}
+
+std::string ModelKey(std::string_view model) { return numtext::GbkField(model, kModelBytes); }
+std::string NumberKey(std::string_view number) { return numtext::GbkField(number, kNumberBytes); }
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
+std::uint8_t PackFlags(const FlagDigits& digits) {
+  unsigned v = 0;
+  for (std::uint8_t d : digits) v = (v << 1) | (d != 0 ? 1u : 0u);
+  return static_cast<std::uint8_t>(v);
+}
+
+FlagDigits UnpackFlags(std::uint8_t flags) {
+  FlagDigits d{};
+  for (int k = 0; k < 8; ++k) d[k] = static_cast<std::uint8_t>((flags >> (7 - k)) & 1u);
+  return d;
+}
+
+}  // namespace taliset::records
