@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "pellan/form1.h"
+#include "suiteui/look.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  suiteui::UseToolkitNumberLocale();
+  pellan::Form1 window;
+  window.show();
+  return app.exec();
+}
