@@ -1,0 +1,141 @@
+// The drive-shaft check: highest working speed, critical speed and critical
+// safe speed of the intermediate propeller shaft (ShaftCheck), torsional and
+// crushing stresses of the spline shaft (SplineCheck), each ending in a
+// verdict sentence.
+//
+// The checks work on the window's texts through the Boxes interface: every
+// result is rounded to 3 decimals and written into its box, and the later
+// steps and the verdicts use the number read back from that box, so what
+// the verdict compares is exactly what the user sees.  Results are written
+// with the full stop so that reading them back is independent of the
+// user's locale.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numtext/numtext.h"
+
+namespace quenby {
+
+// Every text the checks read or write, named like the window's controls.
+enum class Box {
+  // intermediate shaft inputs
+  Text1_0,   // highest engine speed ne, r/min
+  Text2_0,   // maximum engine torque T, N.m
+  Text3_0,   // first-gear ratio i1
+  Text4_0,   // top-gear ratio itop
+  Text5_0,   // distance L between the universal-joint centres, mm
+  Text6_0,   // outer tube diameter D, mm
+  Text7_0,   // wall thickness t, mm
+  Text10_0,  // factor k: highest engine speed over speed at maximum power
+  // spline shaft inputs
+  Text1_1,  // root diameter d, mm
+  Text2_1,  // number of teeth z
+  Text3_1,  // shortest working length Ls, mm
+  Text4_1,  // module m
+  Text5_1,  // load distribution factor phi
+  // results
+  Text8,      // nmax, highest working speed, r/min
+  Text9,      // nk, critical speed, r/min
+  Text11,     // nsafe, critical safe speed, r/min
+  Label10_0,  // shaft verdict
+  Text12,     // tau, torsional stress, N/mm^2
+  Text13,     // sigma, crushing stress on the flanks, N/mm^2
+  Label10_1,  // spline verdict
+};
+inline constexpr std::size_t kBoxCount = static_cast<std::size_t>(Box::Label10_1) + 1;
+
+// The control name ("Text1_0", "Label10_1").
+std::string_view BoxName(Box box);
+// The caption of the label beside the box ("花键模数："); empty for the
+// verdict labels.
+std::string_view BoxLabel(Box box);
+// The text the box starts with; empty for results.
+std::string_view DefaultText(Box box);
+
+// Reading and writing the texts of the boxes.
+class Boxes {
+ public:
+  virtual ~Boxes() = default;
+  virtual std::string Text(Box box) const = 0;
+  virtual void SetText(Box box, const std::string& text) = 0;
+};
+
+// Boxes held in memory, starting with the default texts.  The window runs
+// the checks on such a copy first so that a failing input changes nothing.
+class TextBoxes : public Boxes {
+ public:
+  TextBoxes();
+  explicit TextBoxes(const Boxes& copyOf);
+  std::string Text(Box box) const override;
+  void SetText(Box box, const std::string& text) override;
+
+ private:
+  std::array<std::string, kBoxCount> texts_;
+};
+
+// Why a check stopped.
+enum class Reason {
+  ZeroDivisor,        // an input that divides read as 0
+  InputBeyondRange,   // an input beyond the double range
+  ResultBeyondRange,  // a result that cannot be represented (overflow, 0/0, a divisor underflowing to 0)
+};
+
+struct Problem {
+  Box box;  // the input concerned, or the result that could not be computed
+  Reason reason;
+  bool operator==(const Problem&) const = default;
+};
+
+// The sentence shown to the user for a problem.
+std::string ProblemMessage(const Problem& problem);
+
+// ----------------------------------------------------------- the steps --
+// Each returns the result rounded to 3 decimals (ties to even), or the
+// arithmetic fault that stopped it.  Divisors are assumed non-zero here; the
+// checks below refuse a zero divisor before they get this far.
+
+// nmax = ne * 1.15 / itop
+numtext::Result<double> HighestWorkingSpeed(double ne, double itop);
+// nk = 1e8 * k * sqrt((D - 2t)^2 + D^2) / L^2
+numtext::Result<double> CriticalSpeed(double k, double D, double t, double L);
+// nsafe = nk / 1.43, from nk as read back from its box
+numtext::Result<double> CriticalSafeSpeed(double nk);
+// tau = T * 16000 * i1 / (d^3 * 3.1415926)
+numtext::Result<double> TorsionalStress(double T, double i1, double d);
+// sigma = T * 2000 * i1 / (m^2 * z^2 * phi * Ls)
+numtext::Result<double> CrushingStress(double T, double i1, double m, double z, double phi,
+                                       double Ls);
+
+// A result as written into its box: the shortest text, full stop as
+// decimal separator.
+std::string ResultText(double value);
+// A number inside a verdict: the first 8 characters of its BasicNumberText
+// (cut, not rounded: 5302.752 gives " 5302.75").
+std::string VerdictNumber(double value);
+
+// The shaft verdict from nmax and nsafe as read back: safe only when nsafe
+// is strictly greater than nmax.
+std::string ShaftVerdict(double nmax, double nsafe);
+
+// The spline verdict from tau (s) and sigma (c) as read back.  Accepted
+// only when s < 350 and 25 < c < 50; a value exactly on a limit is not
+// accepted and gets the rejection sentence of that limit.
+std::string SplineVerdict(double s, double c);
+
+// Steps 2 to 5: nmax, nk, nsafe and the shaft verdict, each written into
+// its box.  On a problem the check stops at the failing step; the boxes of
+// the steps before it have already been written.
+std::optional<Problem> ShaftCheck(Boxes& boxes);
+// Steps 6 to 8: tau, sigma and the spline verdict.
+std::optional<Problem> SplineCheck(Boxes& boxes);
+
+// Both checks on a copy of the boxes; the first problem, if any.  Nothing
+// of `boxes` changes.
+std::optional<Problem> TryChecks(const Boxes& boxes);
+
+}  // namespace quenby

@@ -1,0 +1,248 @@
+#include "quenby/drive_shaft.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quenby {
+namespace {
+
+// Lengths of the runs of two or more blanks, in reading order.
+std::vector<std::size_t> BlankRuns(const std::string& s) {
+  std::vector<std::size_t> runs;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] != ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < s.size() && s[j] == ' ') ++j;
+    if (j - i >= 2) runs.push_back(j - i);
+    i = j;
+  }
+  return runs;
+}
+
+const std::string kShaftSafeDefault =
+    "由计算结果可以看出：                 (安全转速) 5302.75r/min   > 2990r/min(理论规定转速)"
+    "             故此传动轴可以安全放心使用! ";
+const std::string kSplineAcceptDefault =
+    "由计算结果可以看出：  花键轴扭转应力 283.682N/mm^2 < 350 N/mm^2(额定扭转应力)   而且挤压应力"
+    " 46.827 在25-50N.mm^2推荐范围之内             故此传动轴可以安全放心使用! ";
+
+TEST(DriveShaftTest, DefaultInputsGiveTheWorkedResultsAndBothAcceptances) {
+  TextBoxes boxes;
+  EXPECT_EQ(ShaftCheck(boxes), std::nullopt);
+  EXPECT_EQ(SplineCheck(boxes), std::nullopt);
+  EXPECT_EQ(boxes.Text(Box::Text8), "2990");
+  EXPECT_EQ(boxes.Text(Box::Text9), "7582.935");
+  EXPECT_EQ(boxes.Text(Box::Text11), "5302.752");
+  EXPECT_EQ(boxes.Text(Box::Text12), "283.682");
+  EXPECT_EQ(boxes.Text(Box::Text13), "46.827");
+  EXPECT_EQ(boxes.Text(Box::Label10_0), kShaftSafeDefault);
+  EXPECT_EQ(boxes.Text(Box::Label10_1), kSplineAcceptDefault);
+  // the leading lines of the sentences and their tails, blank runs counted
+  EXPECT_EQ(BlankRuns(kShaftSafeDefault), (std::vector<std::size_t>{17, 3, 13}));
+  EXPECT_EQ(BlankRuns(kSplineAcceptDefault), (std::vector<std::size_t>{2, 3, 13}));
+}
+
+TEST(DriveShaftTest, ResultsAreWrittenWithTheFullStopWhateverTheUserLocale) {
+  const numtext::NumberLocale saved = numtext::CurrentNumberLocale();
+  numtext::SetCurrentNumberLocale({",", "."});
+  TextBoxes boxes;
+  const auto shaft = ShaftCheck(boxes);
+  const auto spline = SplineCheck(boxes);
+  numtext::SetCurrentNumberLocale(saved);
+  EXPECT_EQ(shaft, std::nullopt);
+  EXPECT_EQ(spline, std::nullopt);
+  EXPECT_EQ(boxes.Text(Box::Text9), "7582.935");
+  EXPECT_EQ(boxes.Text(Box::Text11), "5302.752");
+  EXPECT_EQ(boxes.Text(Box::Label10_0), kShaftSafeDefault);
+  EXPECT_EQ(boxes.Text(Box::Label10_1), kSplineAcceptDefault);
+}
+
+TEST(DriveShaftTest, ShaftIsRejectedWhenSafeSpeedEqualsWorkingSpeed) {
+  const std::string rejected =
+      "由计算结果可以看出：                 (安全转速) 5302.75r/min< 5302.75r/min(理论规定转速)"
+      "                故此传动轴不满足设计要求，请重新设计调整参数！ ";
+  EXPECT_EQ(BlankRuns(rejected), (std::vector<std::size_t>{17, 16}));
+  // ne 5302.752 at a top-gear ratio of 1.15 makes nmax equal to the default nsafe.
+  TextBoxes boxes;
+  boxes.SetText(Box::Text1_0, "5302.752");
+  boxes.SetText(Box::Text4_0, "1.15");
+  ASSERT_EQ(ShaftCheck(boxes), std::nullopt);
+  EXPECT_EQ(boxes.Text(Box::Text8), "5302.752");
+  EXPECT_EQ(boxes.Text(Box::Label10_0), rejected);
+  // one thousandth more safe speed is enough
+  EXPECT_NE(ShaftVerdict(5302.752, 5302.753).find("可以安全放心使用"), std::string::npos);
+}
+
+TEST(DriveShaftTest, VerdictNumbersAreCutToEightCharactersNotRounded) {
+  EXPECT_EQ(VerdictNumber(5302.752), " 5302.75");
+  EXPECT_EQ(VerdictNumber(5302.759), " 5302.75");
+  EXPECT_EQ(VerdictNumber(-1234.567), "-1234.56");
+  EXPECT_EQ(VerdictNumber(2990), " 2990");
+  EXPECT_EQ(VerdictNumber(0.25), " .25");
+  EXPECT_EQ(VerdictNumber(0), " 0");
+}
+
+enum class Spline { Accept, A, B, C };
+
+std::string Expected(Spline kind, const std::string& s, const std::string& c) {
+  const std::string lead = "由计算结果可以看出：";
+  switch (kind) {
+    case Spline::Accept:
+      return lead + "  花键轴扭转应力" + s + "N/mm^2 < 350 N/mm^2(额定扭转应力)   而且挤压应力" + c +
+             " 在25-50N.mm^2推荐范围之内             故此传动轴可以安全放心使用! ";
+    case Spline::A:
+      return lead + "  花键轴扭转应力" + s +
+             "N/mm^2 > 350 N/mm^2(额定扭转应力)    故此传动轴不满足设计要求，请重新设计调整参数！ ";
+    case Spline::B:
+      return lead + "   挤压应力" + c +
+             " 不在25-50N.mm^2推荐范围之内  故此传动轴不满足设计要求，请重新设计调整参数！";
+    case Spline::C:
+      return lead + "   扭转应力" + s + "超过额定值350N/mm^2，而且挤压应力" + c +
+             " 不在25-50N.mm^2推荐范围之内  故此传动轴不满足设计要求，请重新设计调整参数！";
+  }
+  return {};
+}
+
+TEST(DriveShaftTest, SplineSentencesCarryTheirExactBlankRuns) {
+  EXPECT_EQ(BlankRuns(Expected(Spline::Accept, "", "")), (std::vector<std::size_t>{2, 3, 13}));
+  EXPECT_EQ(BlankRuns(Expected(Spline::A, "", "")), (std::vector<std::size_t>{2, 4}));
+  EXPECT_EQ(BlankRuns(Expected(Spline::B, "", "")), (std::vector<std::size_t>{3, 2}));
+  EXPECT_EQ(BlankRuns(Expected(Spline::C, "", "")), (std::vector<std::size_t>{3, 2}));
+  EXPECT_EQ(SplineVerdict(283.682, 46.827).back(), ' ');
+  EXPECT_EQ(SplineVerdict(400, 46.827).back(), ' ');
+  EXPECT_NE(SplineVerdict(283.682, 60).back(), ' ');
+}
+
+TEST(DriveShaftTest, SplineVerdictForEachRegionAndOnTheLimits) {
+  struct Case {
+    double s, c;
+    Spline kind;
+  };
+  const Case cases[] = {
+      {283.682, 46.827, Spline::Accept},
+      {349.999, 25.001, Spline::Accept},
+      {349.999, 49.999, Spline::Accept},
+      {360.677, 46.827, Spline::A},
+      {283.682, 93.654, Spline::B},
+      {283.682, 10.5, Spline::B},
+      {-5, -2, Spline::B},
+      {360.677, 93.654, Spline::C},
+      {360.677, 3, Spline::C},
+      // exactly on a limit: not accepted, the rejection of that limit
+      {350, 46.827, Spline::A},
+      {283.682, 25, Spline::B},
+      {283.682, 50, Spline::B},
+      {350, 25, Spline::C},
+      {350, 50, Spline::C},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "s=" << k.s << " c=" << k.c);
+    EXPECT_EQ(SplineVerdict(k.s, k.c), Expected(k.kind, VerdictNumber(k.s), VerdictNumber(k.c)));
+  }
+}
+
+TEST(DriveShaftTest, SplineRejectionsFromInputs) {
+  struct Case {
+    std::vector<std::pair<Box, std::string>> inputs;
+    std::string tau, sigma;
+    Spline kind;
+  };
+  const std::vector<Case> cases = {
+      {{{Box::Text1_1, "36"}}, "360.677", "46.827", Spline::A},
+      {{{Box::Text3_1, "50"}}, "283.682", "93.654", Spline::B},
+      {{{Box::Text1_1, "36"}, {Box::Text3_1, "50"}}, "360.677", "93.654", Spline::C},
+      // torque and lengths chosen so that the stresses round onto the limits
+      {{{Box::Text2_0, "0.068722338125"}, {Box::Text3_0, "1"}, {Box::Text1_1, "1"},
+        {Box::Text2_1, "1"}, {Box::Text4_1, "1"}, {Box::Text5_1, "1"}, {Box::Text3_1, "3.43611690625"}},
+       "350", "40", Spline::A},
+      {{{Box::Text2_0, "0.068722338125"}, {Box::Text3_0, "1"}, {Box::Text1_1, "1"},
+        {Box::Text2_1, "1"}, {Box::Text4_1, "1"}, {Box::Text5_1, "1"}, {Box::Text3_1, "5.49778705"}},
+       "350", "25", Spline::C},
+      {{{Box::Text2_0, "0.068722338125"}, {Box::Text3_0, "1"}, {Box::Text1_1, "2"},
+        {Box::Text2_1, "1"}, {Box::Text4_1, "1"}, {Box::Text5_1, "1"}, {Box::Text3_1, "2.748893525"}},
+       "43.75", "50", Spline::B},
+  };
+  for (const Case& k : cases) {
+    TextBoxes boxes;
+    for (const auto& [box, text] : k.inputs) boxes.SetText(box, text);
+    ASSERT_EQ(SplineCheck(boxes), std::nullopt);
+    EXPECT_EQ(boxes.Text(Box::Text12), k.tau);
+    EXPECT_EQ(boxes.Text(Box::Text13), k.sigma);
+    EXPECT_EQ(boxes.Text(Box::Label10_1),
+              Expected(k.kind, " " + k.tau.substr(0, 7), " " + k.sigma.substr(0, 7)));
+  }
+}
+
+TEST(DriveShaftTest, ZeroDivisorsAreRefusedBeforeAnyBoxChanges) {
+  const Box divisors[] = {Box::Text4_0, Box::Text5_0, Box::Text1_1, Box::Text4_1,
+                          Box::Text2_1, Box::Text5_1, Box::Text3_1};
+  for (Box box : divisors) {
+    for (const char* zero : {"0", "", "abc", "0.000"}) {
+      SCOPED_TRACE(testing::Message() << BoxName(box) << " = '" << zero << "'");
+      TextBoxes boxes;
+      boxes.SetText(box, zero);
+      const TextBoxes before(boxes);
+      EXPECT_EQ(TryChecks(boxes), (Problem{box, Reason::ZeroDivisor}));
+      for (std::size_t i = 0; i < kBoxCount; ++i)
+        EXPECT_EQ(boxes.Text(static_cast<Box>(i)), before.Text(static_cast<Box>(i)));
+    }
+  }
+}
+
+TEST(DriveShaftTest, NumbersBeyondTheDoubleRangeAreReportedAtTheirBox) {
+  struct Case {
+    Box input;
+    std::string text;
+    Problem expected;
+  };
+  const Case cases[] = {
+      {Box::Text1_0, "1e400", {Box::Text1_0, Reason::InputBeyondRange}},
+      {Box::Text6_0, "-2E999", {Box::Text6_0, Reason::InputBeyondRange}},
+      {Box::Text5_1, "9D308", {Box::Text5_1, Reason::InputBeyondRange}},
+      // finite inputs whose result cannot be represented
+      {Box::Text1_0, "1e306", {Box::Text8, Reason::ResultBeyondRange}},
+      {Box::Text4_0, "1e-310", {Box::Text8, Reason::ResultBeyondRange}},
+      {Box::Text6_0, "1e200", {Box::Text9, Reason::ResultBeyondRange}},
+      {Box::Text1_1, "1e-110", {Box::Text12, Reason::ResultBeyondRange}},  // d^3 underflows to 0
+      {Box::Text2_1, "1e-170", {Box::Text13, Reason::ResultBeyondRange}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    TextBoxes boxes;
+    boxes.SetText(k.input, k.text);
+    EXPECT_EQ(TryChecks(boxes), k.expected);
+    EXPECT_EQ(boxes.Text(Box::Text8), "");
+    EXPECT_EQ(boxes.Text(Box::Label10_0), "");
+  }
+}
+
+TEST(DriveShaftTest, ProblemMessagesNameTheBoxAndTheReason) {
+  EXPECT_EQ(ProblemMessage({Box::Text4_0, Reason::ZeroDivisor}),
+            "“变速器最高档传动比”为0，不能作除数，请重新输入。");
+  EXPECT_EQ(ProblemMessage({Box::Text5_0, Reason::InputBeyondRange}),
+            "“传动轴两十字轴中心距(mm)”的数值超出范围，请重新输入。");
+  EXPECT_EQ(ProblemMessage({Box::Text12, Reason::ResultBeyondRange}),
+            "“花键轴扭转应力(N/mm^2)”的计算结果超出数值范围，请检查输入数据。");
+}
+
+TEST(DriveShaftTest, StepsEvaluateTheFormulasInTheirWrittenOrder) {
+  EXPECT_EQ(HighestWorkingSpeed(2600, 1).value, 2990);
+  EXPECT_EQ(HighestWorkingSpeed(2600, 0.8).value, 3737.5);
+  EXPECT_EQ(CriticalSpeed(1.2, 89, 4, 1380).value, 7582.935);
+  EXPECT_EQ(CriticalSafeSpeed(7582.935).value, 5302.752);
+  EXPECT_EQ(TorsionalStress(452, 7.31, 39).value, 283.682);
+  EXPECT_EQ(CrushingStress(452, 7.31, 3, 14, 0.8, 100).value, 46.827);
+  EXPECT_EQ(CriticalSafeSpeed(0).value, 0);
+  EXPECT_EQ(CriticalSafeSpeed(-1430).value, -1000);
+}
+
+}  // namespace
+}  // namespace quenby

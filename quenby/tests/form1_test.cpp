@@ -1,0 +1,275 @@
+#include "quenby/form1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "suiteui/dialogs.h"
+#include "suiteui/look.h"
+
+namespace quenby {
+namespace {
+
+const QString kShaftSafe = QStringLiteral(
+    "由计算结果可以看出：                 (安全转速) 5302.75r/min   > 2990r/min(理论规定转速)"
+    "             故此传动轴可以安全放心使用! ");
+const QString kSplineAccept = QStringLiteral(
+    "由计算结果可以看出：  花键轴扭转应力 283.682N/mm^2 < 350 N/mm^2(额定扭转应力)   而且挤压应力"
+    " 46.827 在25-50N.mm^2推荐范围之内             故此传动轴可以安全放心使用! ");
+const QString kRedesign = QStringLiteral("故此传动轴不满足设计要求，请重新设计调整参数！");
+
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  QLineEdit* Edit(const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+  QLabel* Label(const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
+  QString Text(const char* name) { return Edit(name)->text(); }
+  QString Verdict(int i) { return Label(i == 0 ? "Label10_0" : "Label10_1")->text(); }
+  QColor Background(int i) {
+    QLabel* label = Label(i == 0 ? "Label10_0" : "Label10_1");
+    return label->palette().color(label->backgroundRole());
+  }
+
+  void Type(const char* name, const QString& text) {
+    QLineEdit* edit = Edit(name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+  void Compute() {
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  }
+
+  suiteui::ScopedScriptedDialogs dialogs;
+  Form1 window;
+};
+
+TEST_F(Form1Test, StartsWithDefaultsAndEmptyVerdictsOnTheButtonFace) {
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Quenby2005.04.21"));
+  const std::pair<const char*, const char*> defaults[] = {
+      {"Text1_0", "2600"}, {"Text2_0", "452"}, {"Text3_0", "7.31"}, {"Text4_0", "1"},
+      {"Text5_0", "1380"}, {"Text6_0", "89"},  {"Text7_0", "4"},    {"Text10_0", "1.2"},
+      {"Text1_1", "39"},   {"Text2_1", "14"},  {"Text3_1", "100"},  {"Text4_1", "3.0"},
+      {"Text5_1", "0.8"},  {"Text8", ""},      {"Text9", ""},       {"Text11", ""},
+      {"Text12", ""},      {"Text13", ""}};
+  for (const auto& [name, text] : defaults) {
+    ASSERT_NE(Edit(name), nullptr) << name;
+    EXPECT_EQ(Text(name), QString::fromUtf8(text)) << name;
+  }
+  EXPECT_EQ(Label("labelText10_0")->text(), QStringLiteral("发动机最高转速是最大功率时转速的倍数："));
+  EXPECT_EQ(Label("labelText13")->text(), QStringLiteral("花键齿侧的挤压应力(N/mm^2)："));
+  EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("计算分析"));
+  EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("退出"));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Verdict(i), QString());
+    EXPECT_EQ(Background(i), window.palette().color(QPalette::Button));
+    EXPECT_EQ(Label(i == 0 ? "Label10_0" : "Label10_1")->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
+  }
+  EXPECT_EQ(QApplication::focusWidget(), Edit("Text1_0"));
+}
+
+TEST_F(Form1Test, TooltipsKeepTheirLinesAndLeadingBlanks) {
+  const QString middle = QStringLiteral(
+      "      K= nk/ nmax>1.43\r\n"
+      "      式中nmax--汽车以最高速度行驶时，传动轴的最大转速。\r\n");
+  const QString verdictTip = QStringLiteral("一般安全系数为\r\n") + middle +
+                             QStringLiteral("   并且    nmax= np/I；或   nmax=1.1～1.25np\r\n"
+                                            "       式中np--发动机最大功率时的转速。\r\n");
+  const QString groupTip = QStringLiteral("   一般安全系数为\r\n") + middle +
+                           QStringLiteral("   并且nmax=1.1～1.25np\r\n"
+                                          "       式中np--发动机最大功率时的转速。\r\n");
+  const QString factorTip = QStringLiteral("一般安全系数为\r\n") + middle +
+                            QStringLiteral("   并且nmax=1.1～1.25np\r\n"
+                                           " 式中np--发动机最大功率时的转速。\r\n");
+  EXPECT_EQ(Label("Label10_0")->toolTip(), verdictTip);
+  EXPECT_EQ(Label("Label10_1")->toolTip(), verdictTip);
+  EXPECT_EQ(window.findChild<QGroupBox*>(QStringLiteral("groupShaftResults"))->toolTip(), groupTip);
+  EXPECT_EQ(Label("labelText10_0")->toolTip(), groupTip);
+  EXPECT_EQ(Edit("Text10_0")->toolTip(), factorTip);
+}
+
+TEST_F(Form1Test, DefaultInputsGiveTheWorkedResultsAndVerdictsOnPink) {
+  Compute();
+  EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
+  EXPECT_EQ(Text("Text9"), QStringLiteral("7582.935"));
+  EXPECT_EQ(Text("Text11"), QStringLiteral("5302.752"));
+  EXPECT_EQ(Text("Text12"), QStringLiteral("283.682"));
+  EXPECT_EQ(Text("Text13"), QStringLiteral("46.827"));
+  EXPECT_EQ(Verdict(0), kShaftSafe);
+  EXPECT_EQ(Verdict(1), kSplineAccept);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Background(i), QColor(255, 192, 255));
+  EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(Form1Test, SameVerdictsUnderACommaLocale) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  suiteui::UseToolkitNumberLocale();
+  Compute();
+  const QString nk = Text("Text9"), shaft = Verdict(0), spline = Verdict(1);
+  QLocale::setDefault(saved);
+  suiteui::UseToolkitNumberLocale();
+  EXPECT_EQ(nk, QStringLiteral("7582.935"));
+  EXPECT_EQ(shaft, kShaftSafe);
+  EXPECT_EQ(spline, kSplineAccept);
+}
+
+TEST_F(Form1Test, ShaftRejectedWhenSafeSpeedEqualsWorkingSpeed) {
+  Type("Text1_0", QStringLiteral("5302.752"));
+  Type("Text4_0", QStringLiteral("1.15"));
+  Compute();
+  EXPECT_EQ(Text("Text8"), QStringLiteral("5302.752"));
+  EXPECT_EQ(Text("Text11"), QStringLiteral("5302.752"));
+  EXPECT_EQ(Verdict(0), QStringLiteral("由计算结果可以看出：                 (安全转速) 5302.75r/min< 5302.75"
+                                       "r/min(理论规定转速)                ") +
+                            kRedesign + QStringLiteral(" "));
+}
+
+TEST_F(Form1Test, SplineRejectionsAndLimits) {
+  const QString lead = QStringLiteral("由计算结果可以看出：");
+  const QString outside = QStringLiteral(" 不在25-50N.mm^2推荐范围之内  ") + kRedesign;
+  struct Case {
+    std::vector<std::pair<const char*, QString>> inputs;
+    QString verdict;
+  };
+  const std::vector<Case> cases = {
+      // a: torsion above 350, crushing inside the range
+      {{{"Text1_1", "36"}},
+       lead + QStringLiteral("  花键轴扭转应力 360.677N/mm^2 > 350 N/mm^2(额定扭转应力)    ") + kRedesign +
+           QStringLiteral(" ")},
+      // b: crushing above 50
+      {{{"Text3_1", "50"}}, lead + QStringLiteral("   挤压应力 93.654") + outside},
+      // c: both
+      {{{"Text1_1", "36"}, {"Text3_1", "50"}},
+       lead + QStringLiteral("   扭转应力 360.677超过额定值350N/mm^2，而且挤压应力 93.654") + outside},
+      // torsion exactly 350 is not accepted: sentence a
+      {{{"Text2_0", "0.068722338125"}, {"Text3_0", "1"}, {"Text1_1", "1"}, {"Text2_1", "1"},
+        {"Text4_1", "1"}, {"Text5_1", "1"}, {"Text3_1", "3.43611690625"}},
+       lead + QStringLiteral("  花键轴扭转应力 350N/mm^2 > 350 N/mm^2(额定扭转应力)    ") + kRedesign +
+           QStringLiteral(" ")},
+      // crushing exactly 25 is not inside the range: sentence b
+      {{{"Text2_0", "0.068722338125"}, {"Text3_0", "1"}, {"Text1_1", "2"}, {"Text2_1", "1"},
+        {"Text4_1", "1"}, {"Text5_1", "1"}, {"Text3_1", "5.49778705"}},
+       lead + QStringLiteral("   挤压应力 25") + outside},
+  };
+  for (const Case& k : cases) {
+    Form1 form;  // each case starts from the defaults
+    for (const auto& [name, text] : k.inputs) {
+      QLineEdit* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+      edit->clear();
+      QTest::keyClicks(edit, text);
+    }
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label10_1"))->text(), k.verdict);
+  }
+  EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
+  Compute();
+  Type("Text4_0", QStringLiteral("0"));
+  Type("Text1_0", QStringLiteral("3000"));
+  Compute();
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].title, QStringLiteral("Quenby2005.04.21"));
+  EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("“变速器最高档传动比”为0，不能作除数，请重新输入。"));
+  EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
+  EXPECT_EQ(Text("Text13"), QStringLiteral("46.827"));
+  EXPECT_EQ(Verdict(0), kShaftSafe);
+  EXPECT_EQ(Verdict(1), kSplineAccept);
+  EXPECT_EQ(QApplication::focusWidget(), Edit("Text4_0"));
+
+  // a later step failing changes nothing of the earlier ones either
+  Type("Text4_0", QStringLiteral("1"));
+  Type("Text2_1", QStringLiteral("abc"));
+  Compute();
+  ASSERT_EQ(dialogs->messages.size(), 2u);
+  EXPECT_EQ(dialogs->messages[1].text, QStringLiteral("“花键齿数(个)”为0，不能作除数，请重新输入。"));
+  EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
+  EXPECT_EQ(QApplication::focusWidget(), Edit("Text2_1"));
+
+  Type("Text2_1", QStringLiteral("14"));
+  Type("Text6_0", QStringLiteral("1e400"));
+  Compute();
+  ASSERT_EQ(dialogs->messages.size(), 3u);
+  EXPECT_EQ(dialogs->messages[2].text, QStringLiteral("“传动轴外径(mm)”的数值超出范围，请重新输入。"));
+
+  Type("Text6_0", QStringLiteral("1e200"));
+  Compute();
+  ASSERT_EQ(dialogs->messages.size(), 4u);
+  EXPECT_EQ(dialogs->messages[3].text,
+            QStringLiteral("“传动轴临界转速(r/min)”的计算结果超出数值范围，请检查输入数据。"));
+  for (const char* name : {"Text8", "Text9", "Text11", "Text12", "Text13"}) {
+    EXPECT_FALSE(Text(name).contains(QStringLiteral("nf"), Qt::CaseInsensitive)) << name;
+    EXPECT_FALSE(Text(name).contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name;
+  }
+  EXPECT_EQ(Text("Text9"), QStringLiteral("7582.935"));
+  EXPECT_EQ(Verdict(0), kShaftSafe);
+}
+
+TEST_F(Form1Test, RefusedFirstPressLeavesTheVerdictsBlankOnTheButtonFace) {
+  Type("Text5_0", QString());
+  Compute();
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].text,
+            QStringLiteral("“传动轴两十字轴中心距(mm)”为0，不能作除数，请重新输入。"));
+  EXPECT_EQ(Text("Text8"), QString());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Verdict(i), QString());
+    EXPECT_EQ(Background(i), window.palette().color(QPalette::Button));
+  }
+}
+
+TEST_F(Form1Test, EveryTextFitsAndTheLongestVerdictsWrapInsideTheirLabels) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->wordWrap()) continue;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+  }
+  for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("7582.935")) + 8);
+  for (const char* name : {"Label10_0", "Label10_1"}) {
+    QLabel* label = Label(name);
+    const std::string longest[] = {ShaftVerdict(-1234.567, -1234.568), ShaftVerdict(-1234.568, -1234.567),
+                                   SplineVerdict(-1234.567, 30.12345), SplineVerdict(1234.567, 30.12345),
+                                   SplineVerdict(1234.567, -1234.567)};
+    for (const std::string& text : longest) {
+      label->setText(suiteui::Q(text));
+      EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+    }
+  }
+}
+
+TEST_F(Form1Test, TabOrderRunsThroughTheInputsToTheButtons) {
+  const char* order[] = {"Text1_0", "Text2_0", "Text3_0", "Text4_0", "Text5_0", "Text6_0", "Text7_0",
+                         "Text10_0", "Text1_1", "Text2_1", "Text3_1", "Text4_1", "Text5_1", "Command1",
+                         "Command2", "Text8"};
+  Edit("Text1_0")->setFocus();
+  for (const char* name : order) {
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+}
+
+TEST_F(Form1Test, ExitClosesTheWindow) {
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace quenby
