@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/bearing_type.h"
@@ -57,16 +58,13 @@ class Run {
     return !End(single.fault);
   }
 
-  // A value rounded to single for a comparison.  Returns false (and ends the
-  // run or marks the step skipped) when it could not be formed.
-  bool Single(Checked value, float& out, bool& skipStep) {
+  // A value rounded to single for a comparison within a step.  Empty when it
+  // cannot be formed; then the run has ended or the step is skipped.
+  std::optional<float> Single(Checked value) {
     const auto single = numtext::ToSingle(value);
-    if (single) {
-      out = single.value;
-      return true;
-    }
-    skipStep = !End(single.fault);
-    return false;
+    if (single) return single.value;
+    End(single.fault);
+    return std::nullopt;
   }
 
  private:
@@ -85,25 +83,27 @@ void ZeroBelowThousandth(float& value) {
 Checked Ka(const ShaftSystemState& st) { return Checked(st.G) + st.Fa1 + st.Fa2; }
 
 // Equivalent dynamic load by bearing type.  Returns false when the run ended.
-bool EquivalentLoad(Run& run, int type, float F, float R, float e, float Y1, float Y2, float& P) {
+bool EquivalentLoad(Run& run, int code, float F, float R, float e, float Y1, float Y2, float& P) {
   const Checked f = F, r = R;
-  if (type == 0 || type == 1 || type == 2) {
-    float x = 0;
-    bool skip = false;
-    if (!run.Single(f / r - e, x, skip)) return skip;
+  const auto type = static_cast<BearingType>(code);
+  if (type == BearingType::SphericalRoller || type == BearingType::TaperedSingle ||
+      type == BearingType::TaperedPaired) {
+    const auto ratio = run.Single(f / r - e);
+    if (!ratio) return !run.ended();
+    const float x = *ratio;
     const float limit = static_cast<float>(0.00001);
     switch (type) {
-      case 0:
+      case BearingType::SphericalRoller:
         return x < limit ? run.Store(P, Checked(Y1) * f + r) : run.Store(P, r * 0.67 + Checked(Y2) * f);
-      case 1:
+      case BearingType::TaperedSingle:
         return x < limit ? run.Store(P, r) : run.Store(P, r * 0.4 + Checked(Y1) * f);
-      default:
+      default:  // paired tapered: the tie takes the first row
         return x <= limit ? run.Store(P, r + Checked(Y1) * 1.125 * f)
                           : run.Store(P, r * 0.67 + Checked(Y1) * 1.675 * f);
     }
   }
-  if (type == 3) return run.Store(P, r);
-  if (type == 4) {
+  if (type == BearingType::CylindricalRoller) return run.Store(P, r);  // carries no axial load
+  if (type == BearingType::AngularContactBall) {
     const Checked ratio = f / r - 1.14;
     if (!ratio.ok()) return !run.End(ratio.fault());
     return ratio.value() > 0.00001 ? run.Store(P, r * 0.35 + f * 0.57) : run.Store(P, r);
@@ -113,16 +113,16 @@ bool EquivalentLoad(Run& run, int type, float F, float R, float e, float Y1, flo
 
 // Rated life in hours; Cr in kN, P in N.  Paired tapered bearings carry 1.71
 // times the single rating; ball bearings use the exponent 3.
-bool RatedLife(Run& run, int type, float Cr, float P, float n, float& Lh) {
+bool RatedLife(Run& run, int code, float Cr, float P, float n, float& Lh) {
   const Checked load = Checked(P) / 1000.0;
-  switch (type) {
-    case 0:
-    case 1:
-    case 3:
+  switch (static_cast<BearingType>(code)) {
+    case BearingType::SphericalRoller:
+    case BearingType::TaperedSingle:
+    case BearingType::CylindricalRoller:
       return run.Store(Lh, numtext::Pow(Checked(Cr) / load, 3.33333333) * 16666.7 / n);
-    case 2:
+    case BearingType::TaperedPaired:
       return run.Store(Lh, numtext::Pow(Checked(Cr) * 1.71 / load, 3.33333333) * 16666.7 / n);
-    case 4:
+    case BearingType::AngularContactBall:
       return run.Store(Lh, numtext::Pow(Checked(Cr) / load, 3.0) * 16666.7 / n);
     default:
       return true;
@@ -211,8 +211,10 @@ LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& 
   LifeReporter& reporter = run.reporter();
   // Induced axial forces of tapered and angular contact bearings.  Bearing A's
   // type decides the arrangement of the pair.
-  const int typeA = st.TypeA;
-  if (typeA == 1) {
+  const auto typeA = static_cast<BearingType>(st.TypeA);
+  const bool tapered = typeA == BearingType::TaperedSingle;
+  const bool ball = typeA == BearingType::AngularContactBall;
+  if (tapered) {
     if (assembleA) {  // face to face
       if (!run.Store(st.Sa, Checked(st.RA) * 0.5 / st.Y1A)) return run.outcome();
       if (!run.Store(st.Sb, Checked(-0.5) * st.RB / st.Y1B)) return run.outcome();
@@ -220,7 +222,7 @@ LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& 
       if (!run.Store(st.Sa, Checked(-0.5) * st.RA / st.Y1A)) return run.outcome();
       if (!run.Store(st.Sb, Checked(st.RB) * 0.5 / st.Y1B)) return run.outcome();
     }
-  } else if (typeA == 4) {
+  } else if (ball) {
     if (assembleA) {
       if (!run.Store(st.Sa, Checked(st.RA) * 1.14)) return run.outcome();
       if (!run.Store(st.Sb, Checked(-1.14) * st.RB)) return run.outcome();
@@ -231,13 +233,11 @@ LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& 
   }
 
   // Axial load on each bearing.
-  if (typeA == 1 || typeA == 4) {
-    float s = 0;
-    bool skip = false;
-    if (run.Single(Ka(st) + st.Sa + st.Sb, s, skip)) {
+  if (tapered || ball) {
+    if (const auto s = run.Single(Ka(st) + st.Sa + st.Sb)) {
       // Net force towards B: bearing B (face to face) or A (back to back)
       // takes it together with the other bearing's induced force.
-      const bool towardsB = s > static_cast<float>(0.0001);
+      const bool towardsB = *s > static_cast<float>(0.0001);
       if (assembleA == towardsB) {
         if (!run.Store(st.FA, Checked(st.Sa))) return run.outcome();
         if (!run.Store(st.FB, Ka(st) + st.Sa)) return run.outcome();
@@ -248,7 +248,8 @@ LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& 
     } else if (run.ended()) {
       return run.outcome();
     }
-  } else if (typeA == 0 || typeA == 2 || typeA == 3) {
+  } else if (typeA == BearingType::SphericalRoller || typeA == BearingType::TaperedPaired ||
+             typeA == BearingType::CylindricalRoller) {
     // No induced forces: the fixed bearing takes the whole external force.
     if (assembleA) {  // A floats
       if (!run.Store(st.FA, 0.0)) return run.outcome();
@@ -257,10 +258,8 @@ LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& 
       if (!run.Store(st.FA, Ka(st))) return run.outcome();
       if (!run.Store(st.FB, 0.0)) return run.outcome();
     } else {
-      float ka = 0;
-      bool skip = false;
-      if (run.Single(Ka(st), ka, skip)) {
-        if (ka > static_cast<float>(0.001)) {
+      if (const auto ka = run.Single(Ka(st))) {
+        if (*ka > static_cast<float>(0.001)) {
           if (!run.Store(st.FB, Ka(st))) return run.outcome();
           if (!run.Store(st.FA, 0.0)) return run.outcome();
         } else {
