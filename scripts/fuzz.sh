@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of taliset's record files with clang and the
+# address and undefined-behaviour sanitizers, in a build folder of their own,
+# and runs one of them.
+#
+#   scripts/fuzz.sh <target> [seconds] [extra libFuzzer options...]
+#
+# Targets: records_decode_fuzzer, records_scan_fuzzer, parse_number_fuzzer.
+# The corpus grows in $FUZZ_BUILD_DIR/corpus/<target>; crash files land in
+# $FUZZ_BUILD_DIR/artifacts/<target>/.  FUZZ_BUILD_DIR defaults to build-fuzz.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+target=${1:?usage: scripts/fuzz.sh <target> [seconds] [libFuzzer options...]}
+seconds=${2:-60}
+shift $(( $# >= 2 ? 2 : 1 ))
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
+    -DSUITE_ONLY=taliset \
+    -DSUITE_BUILD_WINDOWS=OFF \
+    -DSUITE_BUILD_BENCHMARKS=OFF \
+    -DSUITE_BUILD_FUZZERS=ON
+fi
+cmake --build "$build" -j2 --target "$target"
+
+corpus="$build/corpus/$target"
+artifacts="$build/artifacts/$target"
+mkdir -p "$corpus" "$artifacts"
+exec "$build/taliset/records/$target" "$corpus" \
+  -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts/" "$@"
