@@ -56,7 +56,7 @@ QLineEdit* InputBox(const QString& name, QWidget* parent) {
   box->setObjectName(name);
   box->setFont(suiteui::SongFont(18));
   box->setAlignment(Qt::AlignCenter);
-  box->setMinimumWidth(suiteui::Twips(1800));
+  box->setFixedWidth(suiteui::Twips(1700));
   return box;
 }
 
@@ -65,7 +65,7 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
   button->setObjectName(name);
   button->setFocusPolicy(Qt::StrongFocus);
   button->setAutoDefault(true);  // Enter presses the focused button
-  button->setMinimumSize(suiteui::Twips(1215), suiteui::Twips(495));
+  button->setMinimumSize(suiteui::Twips(1200), suiteui::Twips(495));
   return button;
 }
 
@@ -92,7 +92,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   auto* rows = new QGridLayout;
   rows->setHorizontalSpacing(suiteui::Twips(90));
-  rows->setVerticalSpacing(suiteui::Twips(120));
+  rows->setVerticalSpacing(suiteui::Twips(90));
   struct Row {
     QLineEdit* box;
     CuttingBox which;
@@ -138,9 +138,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   buttons->addWidget(cmd2_);
 
   auto* layout = new QVBoxLayout(this);
-  const int margin = suiteui::Twips(180);
+  const int margin = suiteui::Twips(120);
   layout->setContentsMargins(margin, margin, margin, margin);
-  layout->setSpacing(suiteui::Twips(180));
+  layout->setSpacing(suiteui::Twips(150));
   layout->addLayout(rows);
   layout->addWidget(lab1_);
   layout->addLayout(buttons);
