@@ -50,12 +50,13 @@ const std::string kLead = "由计算结果可以看出：";
 const std::string kUsable = "故此传动轴可以安全放心使用! ";               // ends in one blank
 const std::string kRedesign = "故此传动轴不满足设计要求，请重新设计调整参数！";  // no blank
 
-// Steps 2 to 5 and 6 to 8 read an input; a read beyond the double range
-// stops the check at that box.
-struct Reader {
-  const Boxes& boxes;
+// The boxes as one check sees them.  The first problem stops the check:
+// every later read gives 0 and every later write is skipped.
+struct Steps {
+  Boxes& boxes;
   std::optional<Problem> problem;
 
+  // An input; one beyond the double range is refused at its box.
   double Number(Box box) {
     if (problem) return 0.0;
     const Result<double> r = numtext::ParseLeadingNumber(boxes.Text(box));
@@ -81,13 +82,13 @@ struct Reader {
     return r.value;
   }
   // Writes a result into its box, or notes that it could not be computed.
-  void Write(Boxes& target, Box box, const Result<double>& result) {
+  void Write(Box box, const Result<double>& result) {
     if (problem) return;
     if (!result) {
       problem = Problem{box, Reason::ResultBeyondRange};
       return;
     }
-    target.SetText(box, ResultText(result.value));
+    boxes.SetText(box, ResultText(result.value));
   }
 };
 
@@ -186,22 +187,22 @@ std::string SplineVerdict(double s, double c) {
 }
 
 std::optional<Problem> ShaftCheck(Boxes& boxes) {
-  Reader in{boxes, {}};
+  Steps in{boxes, {}};
 
   const double ne = in.Number(Box::Text1_0);
   const double itop = in.Number(Box::Text4_0);
   in.NonZero(Box::Text4_0, itop);
-  if (!in.problem) in.Write(boxes, Box::Text8, HighestWorkingSpeed(ne, itop));
+  if (!in.problem) in.Write(Box::Text8, HighestWorkingSpeed(ne, itop));
 
   const double k = in.Number(Box::Text10_0);
   const double D = in.Number(Box::Text6_0);
   const double t = in.Number(Box::Text7_0);
   const double L = in.Number(Box::Text5_0);
   in.NonZero(Box::Text5_0, L);
-  if (!in.problem) in.Write(boxes, Box::Text9, CriticalSpeed(k, D, t, L));
+  if (!in.problem) in.Write(Box::Text9, CriticalSpeed(k, D, t, L));
 
   const double nk = in.ReadBack(Box::Text9);
-  if (!in.problem) in.Write(boxes, Box::Text11, CriticalSafeSpeed(nk));
+  if (!in.problem) in.Write(Box::Text11, CriticalSafeSpeed(nk));
 
   const double nmax = in.ReadBack(Box::Text8);
   const double nsafe = in.ReadBack(Box::Text11);
@@ -210,13 +211,13 @@ std::optional<Problem> ShaftCheck(Boxes& boxes) {
 }
 
 std::optional<Problem> SplineCheck(Boxes& boxes) {
-  Reader in{boxes, {}};
+  Steps in{boxes, {}};
 
   const double T = in.Number(Box::Text2_0);
   const double i1 = in.Number(Box::Text3_0);
   const double d = in.Number(Box::Text1_1);
   in.NonZero(Box::Text1_1, d);
-  if (!in.problem) in.Write(boxes, Box::Text12, TorsionalStress(T, i1, d));
+  if (!in.problem) in.Write(Box::Text12, TorsionalStress(T, i1, d));
 
   const double m = in.Number(Box::Text4_1);
   const double z = in.Number(Box::Text2_1);
@@ -226,7 +227,7 @@ std::optional<Problem> SplineCheck(Boxes& boxes) {
   in.NonZero(Box::Text2_1, z);
   in.NonZero(Box::Text5_1, phi);
   in.NonZero(Box::Text3_1, Ls);
-  if (!in.problem) in.Write(boxes, Box::Text13, CrushingStress(T, i1, m, z, phi, Ls));
+  if (!in.problem) in.Write(Box::Text13, CrushingStress(T, i1, m, z, phi, Ls));
 
   const double s = in.ReadBack(Box::Text12);
   const double c = in.ReadBack(Box::Text13);
