@@ -49,7 +49,7 @@ TEST(ReferenceCases, SpurGearsOnSphericalRollerBearings) {
   EXPECT_EQ(st.FB, 0.0f);
   EXPECT_EQ(st.PA, st.RA);
   EXPECT_EQ(st.PB, st.RB);
-  EXPECT_NEAR(st.LhA, 48586364.0, 2.0);  // a single near 4.9e7 steps by 4
+  EXPECT_NEAR(st.LhA, 48586364.0, 0.5);
   EXPECT_NEAR(st.LhB, 11435949.0, 0.5);
   EXPECT_EQ(st.Sa, 0.0f);  // spherical roller bearings induce no axial force
   EXPECT_EQ(st.Sb, 0.0f);
@@ -82,7 +82,7 @@ TEST(ReferenceCases, HelicalGearsOnTaperedBearingsFaceToFace) {
   EXPECT_NEAR(st.FB, 605.3198, 0.00005);
   EXPECT_EQ(st.PA, st.RA);
   EXPECT_EQ(st.PB, st.RB);
-  EXPECT_NEAR(st.LhA, 21857250.0, 1.0);
+  EXPECT_NEAR(st.LhA, 21857250.0, 0.5);
   EXPECT_NEAR(st.LhB, 5032640.0, 0.5);
 
   EXPECT_EQ(rep.captionA, "A轴承:2186 万小时");
