@@ -302,6 +302,27 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Runs one operation so that no exception leaves the library: running out of
+// memory on a huge file, or a code-page converter that cannot be opened,
+// comes back as an error of the operation like any file-system failure.
+template <class F>
+auto Guarded(const fs::path& path, RecordError::Kind kind, F&& body) noexcept -> decltype(body()) {
+  using Out = decltype(body());
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    return Out::Fail(PlainError(kind, path, "内存不足"));
+  } catch (const std::exception& e) {
+    try {
+      return Out::Fail(PlainError(kind, path, e.what()));
+    } catch (...) {
+      Out out;  // the error text itself could not be made
+      out.error.kind = kind;
+      return out;
+    }
+  }
+}
+
 }  // namespace
 
 std::string RecordError::Message() const {
@@ -322,11 +343,13 @@ fs::path BearingPath(const fs::path& folder) { return folder / "bearing.sav"; }
 fs::path TempPath(const fs::path& folder) { return folder / "temp.sav"; }
 
 RecordResult<std::size_t> CountRecords(const fs::path& path, std::size_t slot) {
-  auto f = OpenForReading(path);
-  if (!f) return RecordResult<std::size_t>::Fail(f.error);
-  std::size_t size = 0;
-  if (auto e = CheckRegular(f.value, &size); e.failed()) return RecordResult<std::size_t>::Fail(e);
-  return Finish(f.value, RecordResult<std::size_t>{slot ? size / slot : 0, {}});
+  return Guarded(path, RecordError::Kind::Read, [&]() -> RecordResult<std::size_t> {
+    auto f = OpenForReading(path);
+    if (!f) return RecordResult<std::size_t>::Fail(f.error);
+    std::size_t size = 0;
+    if (auto e = CheckRegular(f.value, &size); e.failed()) return RecordResult<std::size_t>::Fail(e);
+    return Finish(f.value, RecordResult<std::size_t>{slot ? size / slot : 0, {}});
+  });
 }
 
 RecordResult<std::size_t> RecordScan(const fs::path& path, std::size_t slot, const SlotVisitor& visit) {
@@ -336,35 +359,45 @@ RecordResult<std::size_t> RecordScan(const fs::path& path, std::size_t slot, con
   return Finish(f.value, ScanOpen(f.value, slot, visit));
 }
 
-RecordResult<ShaftRecord> ReadShaft(const fs::path& path, std::size_t k) { return ReadOne<ShaftRecord>(path, k); }
+RecordResult<ShaftRecord> ReadShaft(const fs::path& path, std::size_t k) {
+  return Guarded(path, RecordError::Kind::Read, [&] { return ReadOne<ShaftRecord>(path, k); });
+}
 RecordResult<BearingRecord> ReadBearing(const fs::path& path, std::size_t k) {
-  return ReadOne<BearingRecord>(path, k);
+  return Guarded(path, RecordError::Kind::Read, [&] { return ReadOne<BearingRecord>(path, k); });
 }
 
-RecordResult<std::vector<ShaftRecord>> ReadAllShafts(const fs::path& path) { return ReadAll<ShaftRecord>(path); }
+RecordResult<std::vector<ShaftRecord>> ReadAllShafts(const fs::path& path) {
+  return Guarded(path, RecordError::Kind::Read, [&] { return ReadAll<ShaftRecord>(path); });
+}
 RecordResult<std::vector<BearingRecord>> ReadAllBearings(const fs::path& path) {
-  return ReadAll<BearingRecord>(path);
+  return Guarded(path, RecordError::Kind::Read, [&] { return ReadAll<BearingRecord>(path); });
 }
 
-RecordResult<std::size_t> AppendShaft(const fs::path& path, const ShaftRecord& r) { return Append(path, r); }
-RecordResult<std::size_t> AppendBearing(const fs::path& path, const BearingRecord& r) { return Append(path, r); }
+RecordResult<std::size_t> AppendShaft(const fs::path& path, const ShaftRecord& r) {
+  return Guarded(path, RecordError::Kind::Write, [&] { return Append(path, r); });
+}
+RecordResult<std::size_t> AppendBearing(const fs::path& path, const BearingRecord& r) {
+  return Guarded(path, RecordError::Kind::Write, [&] { return Append(path, r); });
+}
 
 RecordResult<std::size_t> ReplaceShaft(const fs::path& path, std::size_t k, const ShaftRecord& r) {
-  return Replace(path, k, r);
+  return Guarded(path, RecordError::Kind::Write, [&] { return Replace(path, k, r); });
 }
 RecordResult<std::size_t> ReplaceBearing(const fs::path& path, std::size_t k, const BearingRecord& r) {
-  return Replace(path, k, r);
+  return Guarded(path, RecordError::Kind::Write, [&] { return Replace(path, k, r); });
 }
 
 RecordResult<std::size_t> LocateShaft(const fs::path& path, std::string_view number) {
-  return Locate<ShaftRecord>(path, number);
+  return Guarded(path, RecordError::Kind::Read, [&] { return Locate<ShaftRecord>(path, number); });
 }
 RecordResult<std::size_t> LocateBearing(const fs::path& path, std::string_view model) {
-  return Locate<BearingRecord>(path, model);
+  return Guarded(path, RecordError::Kind::Read, [&] { return Locate<BearingRecord>(path, model); });
 }
 
-RecordResult<std::size_t> RewriteBearingFile(const fs::path& target, const fs::path& temp,
-                                             const std::vector<BearingRecord>& records) {
+namespace {
+
+RecordResult<std::size_t> Rewrite(const fs::path& target, const fs::path& temp,
+                                  const std::vector<BearingRecord>& records) {
   using Out = RecordResult<std::size_t>;
   // A stale temporary file must not contribute records: remove it and create
   // a fresh one.  Nothing touches `target` until the rename.
@@ -401,16 +434,25 @@ RecordResult<std::size_t> RewriteBearingFile(const fs::path& target, const fs::p
   return {records.size(), {}};
 }
 
+}  // namespace
+
+RecordResult<std::size_t> RewriteBearingFile(const fs::path& target, const fs::path& temp,
+                                             const std::vector<BearingRecord>& records) {
+  return Guarded(temp, RecordError::Kind::Write, [&] { return Rewrite(target, temp, records); });
+}
+
 RecordResult<BearingRecord> FindBearing(const fs::path& folder, std::string_view model) {
-  return Find<BearingRecord>(BearingPath(folder), model);
+  return Guarded(folder, RecordError::Kind::Read, [&] { return Find<BearingRecord>(BearingPath(folder), model); });
 }
 
 RecordResult<ShaftRecord> FindShaft(const fs::path& folder, std::string_view number) {
-  return Find<ShaftRecord>(GearPath(folder), number);
+  return Guarded(folder, RecordError::Kind::Read, [&] { return Find<ShaftRecord>(GearPath(folder), number); });
 }
 
-RecordResult<bool> AddBearingIfMissing(const fs::path& folder, std::string_view model, std::uint8_t type,
-                                       float e, float Y1, float Y2, float Cr) {
+namespace {
+
+RecordResult<bool> AddIfMissing(const fs::path& folder, std::string_view model, std::uint8_t type, float e,
+                                float Y1, float Y2, float Cr) {
   using Out = RecordResult<bool>;
   BearingRecord r;
   r.Model = std::string(model);
@@ -428,6 +470,13 @@ RecordResult<bool> AddBearingIfMissing(const fs::path& folder, std::string_view 
   auto added = AppendOpen(f.value, EncodeBearing(r));
   if (!added) return Out::Fail(added.error);
   return Finish(f.value, Out{true, {}});
+}
+
+}  // namespace
+
+RecordResult<bool> AddBearingIfMissing(const fs::path& folder, std::string_view model, std::uint8_t type,
+                                       float e, float Y1, float Y2, float Cr) {
+  return Guarded(folder, RecordError::Kind::Write, [&] { return AddIfMissing(folder, model, type, e, Y1, Y2, Cr); });
 }
 
 RecordResult<std::size_t> RewriteCatalogue(const fs::path& folder, const std::vector<BearingRecord>& records) {

@@ -7,9 +7,10 @@
 //
 // Every routine opens the file, does its work and closes it again; nothing is
 // kept between calls and no routine holds module-wide state, so they may be
-// called from any window in any order.  No routine throws: a file-system
-// failure comes back as a RecordError naming the file and the cause, and no
-// failure truncates or overwrites records already stored.
+// called from any window in any order.  No routine throws, not even when
+// memory runs out: a file-system failure comes back as a RecordError naming
+// the file and the cause, and no failure truncates or overwrites records
+// already stored.
 //
 // Texts in memory are UTF-8.  A stored text field is decoded from GBK and
 // padded with spaces to 12 (model) or 15 (number) characters; a field holding
@@ -125,7 +126,9 @@ RecordResult<std::size_t> CountRecords(const std::filesystem::path& path, std::s
 // Walks the whole records in file order, handing record number k (from 1) and
 // its slot bytes to `visit`, which returns false to stop the walk.  Gives the
 // counter: the number of the last record handed over (the record count when
-// the walk was not stopped).  The file is read in large blocks.
+// the walk was not stopped).  The file is read in large blocks.  An exception
+// thrown by `visit` is passed on (the file is closed); the library itself
+// throws none.
 using SlotVisitor = std::function<bool(std::size_t k, std::span<const unsigned char> slot)>;
 RecordResult<std::size_t> RecordScan(const std::filesystem::path& path, std::size_t slot,
                                      const SlotVisitor& visit);
