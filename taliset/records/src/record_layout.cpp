@@ -49,7 +49,7 @@ std::string GetText(const unsigned char* p, std::size_t width, std::size_t chars
 template <std::size_t N>
 std::array<unsigned char, N> Fields(std::span<const unsigned char> bytes) {
   std::array<unsigned char, N> f{};
-  std::memcpy(f.data(), bytes.data(), std::min(N, bytes.size()));
+  if (!bytes.empty()) std::memcpy(f.data(), bytes.data(), std::min(N, bytes.size()));
   return f;
 }
 

@@ -317,8 +317,6 @@ TEST_F(RecordFiles, HostileFilesNeverBreakTheRoutines) {
   const auto shafts = ReadAllShafts(GearPath(dir_));
   ASSERT_TRUE(shafts.ok());
   EXPECT_EQ(shafts.value.size(), 40u);
-  // Whatever a record held, it is found again by its own (decoded) number
-  // unless its number is not valid GBK.
   const auto bearings = ReadAllBearings(BearingPath(dir_));
   ASSERT_TRUE(bearings.ok());
   EXPECT_EQ(bearings.value.size(), junk.size() / kBearingSlot);
