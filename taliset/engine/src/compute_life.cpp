@@ -25,6 +25,8 @@ class Run {
   explicit Run(LifeReporter& reporter) : reporter_(reporter) {}
 
   bool ended() const { return outcome_ != LifeRunOutcome::Completed; }
+  // Number of steps skipped so far (a negative base to a fractional power).
+  int skipped() const { return skipped_; }
   LifeRunOutcome outcome() const { return outcome_; }
   LifeReporter& reporter() const { return reporter_; }
 
@@ -33,7 +35,9 @@ class Run {
   bool End(Fault fault) {
     switch (fault) {
       case Fault::None:
+        return false;
       case Fault::InvalidArgument:
+        ++skipped_;
         return false;
       case Fault::DivideByZero:
         reporter_.ShowInformation(kMsgDivideByZero);
@@ -70,6 +74,7 @@ class Run {
  private:
   LifeReporter& reporter_;
   LifeRunOutcome outcome_ = LifeRunOutcome::Completed;
+  int skipped_ = 0;
 };
 
 // Components of gear 2's forces that come out of sin(180°) and cos(90°) with
@@ -276,11 +281,20 @@ LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& 
 
   if (!EquivalentLoad(run, st.TypeA, st.FA, st.RA, st.eA, st.Y1A, st.Y2A, st.PA)) return run.outcome();
   if (!EquivalentLoad(run, st.TypeB, st.FB, st.RB, st.eB, st.Y1B, st.Y2B, st.PB)) return run.outcome();
+  // A life whose step was skipped keeps its old value in the state, but the
+  // caption must not present that old value as the result of this run.
+  const int skippedBefore = run.skipped();
   if (!RatedLife(run, st.TypeA, st.CrA, st.PA, st.n, st.LhA)) return run.outcome();
+  const bool lifeASkipped = run.skipped() != skippedBefore;
   if (!RatedLife(run, st.TypeB, st.CrB, st.PB, st.n, st.LhB)) return run.outcome();
+  const bool lifeBSkipped = run.skipped() != skippedBefore + (lifeASkipped ? 1 : 0);
 
-  reporter.SetResultCaption(ResultLabel::lblResultA, LifeCaption("A轴承:", st.LhA));
-  reporter.SetResultCaption(ResultLabel::lblResultB, LifeCaption("B轴承:", st.LhB));
+  reporter.SetResultCaption(ResultLabel::lblResultA,
+                            lifeASkipped ? std::string("A轴承:") + std::string(kLifeNotComputable)
+                                         : LifeCaption("A轴承:", st.LhA));
+  reporter.SetResultCaption(ResultLabel::lblResultB,
+                            lifeBSkipped ? std::string("B轴承:") + std::string(kLifeNotComputable)
+                                         : LifeCaption("B轴承:", st.LhB));
 
   reporter.EnableCommand(ResultCommand::cmdSaveResult);
   reporter.EnableCommand(ResultCommand::cmdSaveParameter);

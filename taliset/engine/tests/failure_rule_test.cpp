@@ -99,7 +99,8 @@ TEST_F(FailureRule, DivisionByZeroEndsTheRun) {
 
 TEST_F(FailureRule, NegativeBaseSkipsOnlyThatLife) {
   // Negative ratings on both bearings pass the checks, but a negative base
-  // has no real power 3.33333333: both lives keep their last values.
+  // has no real power 3.33333333: both lives keep their last values, and the
+  // captions say that no life could be computed instead of repeating them.
   ShaftInputs in = base_;
   in.txtParameter[1] = "20";
   in.txtBearingA[4] = "-100";
@@ -112,9 +113,23 @@ TEST_F(FailureRule, NegativeBaseSkipsOnlyThatLife) {
   EXPECT_NE(st_.PA, before_.PA);
   EXPECT_EQ(st_.LhA, before_.LhA);
   EXPECT_EQ(st_.LhB, before_.LhB);
-  EXPECT_EQ(rep_.captionA, "A轴承:4859 万小时");
-  EXPECT_EQ(rep_.captionB, "B轴承:1144 万小时");
+  EXPECT_EQ(rep_.captionA, "A轴承:无法计算");
+  EXPECT_EQ(rep_.captionB, "B轴承:无法计算");
   EXPECT_EQ(rep_.enabled.size(), 5u);
+}
+
+TEST_F(FailureRule, NegativeBaseOnOneBearingLeavesTheOtherCaption) {
+  // With exponent 3 the ball bearing's negative base gives a (negative) life;
+  // only the roller bearing's step is skipped.
+  ShaftInputs in = base_;
+  in.cboTypeA = 4;
+  in.txtBearingA[4] = "-100";
+  in.txtBearingB[4] = "-100";
+  EXPECT_EQ(ComputeLife(in, st_, rep_), LifeRunOutcome::Completed);
+  EXPECT_LT(st_.LhA, 0.0f);
+  EXPECT_EQ(rep_.captionA.rfind("A轴承:-", 0), 0u) << rep_.captionA;
+  EXPECT_EQ(rep_.captionB, "B轴承:无法计算");
+  EXPECT_EQ(st_.LhB, before_.LhB);
 }
 
 // The first failing operation of a step decides between the two messages.

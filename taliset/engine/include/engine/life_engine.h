@@ -23,6 +23,9 @@ inline constexpr std::string_view kMsgChooseDirection = "选择轴向力方向  
 inline constexpr std::string_view kMsgModelEmpty = "轴承型号不能为空字符串  ";
 inline constexpr std::string_view kMsgOverflow = "数值溢出  ";
 inline constexpr std::string_view kMsgDivideByZero = "除数为零  ";
+// Shown after "A轴承:" / "B轴承:" when the rating and the equivalent load have
+// opposite signs, so that no real life follows from them.
+inline constexpr std::string_view kLifeNotComputable = "无法计算";
 
 // Result of reading or checking inputs: ok, or the fault that stopped it.
 struct InputOutcome {
