@@ -89,17 +89,28 @@ QString QtDialogs::OpenFileName(QWidget* parent, const FileRequest& request) {
   return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
-bool QtDialogs::PrintText(QWidget*, const QStringList& lines, QString* error) {
-  QPrinter printer;
+namespace {
+
+// Opens a print job on the default printer; false with a reason when there is
+// no printer or the job cannot start.
+bool BeginPrinting(QPrinter& printer, QPainter& painter, QString* error) {
   if (!printer.isValid()) {
     if (error) *error = QStringLiteral("没有可用的打印机");
     return false;
   }
-  QPainter painter;
   if (!painter.begin(&printer)) {
     if (error) *error = QStringLiteral("无法开始打印");
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool QtDialogs::PrintText(QWidget*, const QStringList& lines, QString* error) {
+  QPrinter printer;
+  QPainter painter;
+  if (!BeginPrinting(printer, painter, error)) return false;
   const QFontMetrics metrics = painter.fontMetrics();
   int y = metrics.ascent();
   for (const QString& line : lines) {
@@ -115,15 +126,8 @@ bool QtDialogs::PrintText(QWidget*, const QStringList& lines, QString* error) {
 
 bool QtDialogs::PrintImage(QWidget*, const QImage& image, QString* error) {
   QPrinter printer;
-  if (!printer.isValid()) {
-    if (error) *error = QStringLiteral("没有可用的打印机");
-    return false;
-  }
   QPainter painter;
-  if (!painter.begin(&printer)) {
-    if (error) *error = QStringLiteral("无法开始打印");
-    return false;
-  }
+  if (!BeginPrinting(printer, painter, error)) return false;
   painter.drawImage(0, 0, image);
   return painter.end();
 }
