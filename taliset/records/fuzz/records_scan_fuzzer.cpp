@@ -25,14 +25,19 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
+// Created once, removed when the fuzzer exits; never destroyed before that.
 const fs::path& Folder() {
-  static const fs::path dir = [] {
+  static const fs::path* dir = [] {
     // A memory file system keeps the flush of every rewrite cheap.
     std::string name = std::string(fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + "/taliset_scan_fuzz_XXXXXX";
     Check(::mkdtemp(name.data()) != nullptr);
-    return fs::path(name);
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(Folder(), ec);
+    });
+    return new fs::path(name);
   }();
-  return dir;
+  return *dir;
 }
 
 void Put(const fs::path& p, const std::uint8_t* data, std::size_t size) {
