@@ -259,6 +259,30 @@ TEST(CheckChainSpeed, ExactlyEightBelongsToTheMiddleBand) {
   EXPECT_EQ(middle.value.message, "结果为8m/s与原假设相符");
 }
 
+// The band is taken from the speed as a single: a speed just outside the
+// middle band in double precision that rounds onto a limit as a single
+// (8.00000004 and 2.9999999985 m/s) belongs to the middle band.
+TEST(CheckChainSpeed, BandOfTheSpeedRoundedToSingle) {
+  struct Case {
+    const char *n1, *z1, *p;
+    SpeedBand band;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1000", "24", "20.0000001", SpeedBand::Middle, "结果为8m/s与原假设相符"},
+      {"1000", "9", "19.99999999", SpeedBand::Middle, "结果为3m/s与原假设相符"},
+      {"1000", "24", "20.00001", SpeedBand::High, "结果为8.000004m/s与原假不相符应重新选择链速V和齿数z1"},
+      {"1000", "9", "19.9999", SpeedBand::Low, "结果为2.999985m/s与原假不相符应重新选择链速V和齿数z1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p);
+    const auto r = CheckChainSpeed(SpeedBand::Middle, c.n1, c.z1, c.p, NumberLocale::FullStop());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value.band, c.band);
+    EXPECT_EQ(r.value.message, c.message);
+  }
+}
+
 TEST(CheckChainSpeed, EmptySpeedIsZeroInTheLowBand) {
   const auto r = CheckChainSpeed(SpeedBand::Low, "", "21", "15.875", NumberLocale::FullStop());
   ASSERT_TRUE(r.ok());
