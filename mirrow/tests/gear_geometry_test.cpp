@@ -286,6 +286,18 @@ TEST(GearGeometry, SpurGearSpanMatchesTheTextbookValue) {
   EXPECT_EQ(*s.Wkn2, *s.Wkn1);
 }
 
+// Without shift the tooth thickness is half the transverse pitch, worked with
+// pi as 3.14159 (half of it 1.570795), not with full-precision pi.
+TEST(GearGeometry, UnshiftedToothThicknessIsHalfTheRoundedPitch) {
+  GearState s;
+  ASSERT_TRUE(CalcTransverse(s, {"2", "20", "0", "20", "40", "1", "0.25", "10"}).ok());
+  ASSERT_TRUE(StoreXn1(s, "0").ok());
+  ASSERT_TRUE(StoreXn2(s, "0").ok());
+  ASSERT_TRUE(CalcGeometry(s).ok());
+  EXPECT_EQ(*s.St1, 2.0 * 1.570795);
+  EXPECT_EQ(*s.St2, 2.0 * 1.570795);
+}
+
 TEST(GearGeometry, SpanNumberEndingInExactlyHalfRoundsUp) {
   // Alpha = pi/4 and a virtual tooth number of 8 make k = 0.25 * 8 + 0.5 = 2.5
   // exactly; a tooth number of 7.96 makes k = 2.49.
