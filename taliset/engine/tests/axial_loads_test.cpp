@@ -63,6 +63,34 @@ TEST(AxialLoads, AngularContactBallPair) {
   EXPECT_EQ(st.PB, 2000.0f);  // 2280 / 2000 - 1.14 is 0: radial load only
 }
 
+// Both mountings of an angular contact pair, with the external force (own
+// weight included) pushing either way.
+TEST(AxialLoads, AngularContactBallPairByMountingAndExternalForce) {
+  struct Case {
+    const char* what;
+    float G, Fa1;  // Ka = G + Fa1
+    bool faceToFace;
+    float Sa, Sb, FA, FB;
+  };
+  const Case cases[] = {
+      {"Ka 0, back to back", 0, 0, false, -1140, 2280, 2280, 2280},          // s = 1140: A takes Ka + Sb
+      {"Ka 2000, face to face", 0, 2000, true, 1140, -2280, 1140, 3140},     // s = 860: B takes Ka + Sa
+      {"Ka -2000, back to back", -490, -1510, false, -1140, 2280, 1140, 3140},  // s = -860: B takes Ka + Sa
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShaftSystemState st = LoadedShaft(4);
+    st.G = c.G;
+    st.Fa1 = c.Fa1;
+    RecordingReporter rep;
+    ASSERT_EQ(ComputeAxialLoadsAndLives(st, c.faceToFace, false, rep), LifeRunOutcome::Completed);
+    EXPECT_EQ(st.Sa, c.Sa);
+    EXPECT_EQ(st.Sb, c.Sb);
+    EXPECT_EQ(st.FA, c.FA);
+    EXPECT_EQ(st.FB, c.FB);
+  }
+}
+
 // Without induced forces the bearing that is held takes the whole external
 // axial force; with neither floating, force towards B goes to B.
 TEST(AxialLoads, BearingsWithoutInducedForceByMounting) {
@@ -174,6 +202,23 @@ TEST(RatedLife, ExponentAndRatingFactorByType) {
     ASSERT_EQ(st.PA, 1000.0f);
     EXPECT_FLOAT_EQ(st.LhA, c.Lh);
   }
+}
+
+// A type code the lists never give leaves that bearing's load and life as
+// they were; the other bearing is computed as usual.
+TEST(RatedLife, UnknownTypeCodeAssignsNothingForItsBearing) {
+  ScopedNumberLocale loc(numtext::NumberLocale::FullStop());
+  ShaftSystemState st = LoadedShaft(3);
+  st.TypeB = 5;
+  st.PB = 1234;
+  st.LhB = 98765;
+  RecordingReporter rep;
+  ASSERT_EQ(ComputeAxialLoadsAndLives(st, false, false, rep), LifeRunOutcome::Completed);
+  EXPECT_EQ(st.PA, 1000.0f);
+  EXPECT_EQ(st.PB, 1234.0f);
+  EXPECT_EQ(st.LhB, 98765.0f);
+  EXPECT_EQ(rep.captionB, "B轴承:9.88 万小时");
+  EXPECT_EQ(rep.enabled.size(), 5u);
 }
 
 TEST(LifeCaption, DecimalsByTheSizeOfTheLife) {
