@@ -244,5 +244,36 @@ TEST(DriveShaftTest, StepsEvaluateTheFormulasInTheirWrittenOrder) {
   EXPECT_EQ(CriticalSafeSpeed(-1430).value, -1000);
 }
 
+TEST(DriveShaftTest, EvaluationOrderDecidesTheLastDigit) {
+  // (ne * 1.15) / itop gives 3535.387; ne * (1.15 / itop) or ne / itop * 1.15
+  // would give 3535.388.
+  EXPECT_EQ(HighestWorkingSpeed(3689.1, 1.2).value, 3535.387);
+  // ((T * 2000) * i1) / ((m^2 * (z^2 * phi)) * Ls) gives 40.938; one product of
+  // all divisors, or phi * Ls taken first, would give 40.937.
+  EXPECT_EQ(CrushingStress(792, 6.55, 2.5, 24, 0.55, 128).value, 40.938);
+
+  TextBoxes boxes;
+  for (const auto& [box, text] : {std::pair{Box::Text1_0, "3689.1"}, {Box::Text4_0, "1.2"},
+                                  {Box::Text2_0, "792"}, {Box::Text3_0, "6.55"}, {Box::Text4_1, "2.5"},
+                                  {Box::Text2_1, "24"}, {Box::Text5_1, "0.55"}, {Box::Text3_1, "128"}})
+    boxes.SetText(box, text);
+  ASSERT_EQ(ShaftCheck(boxes), std::nullopt);
+  ASSERT_EQ(SplineCheck(boxes), std::nullopt);
+  EXPECT_EQ(boxes.Text(Box::Text8), "3535.387");
+  EXPECT_EQ(boxes.Text(Box::Text13), "40.938");
+}
+
+TEST(DriveShaftTest, ShaftVerdictComparesTheRoundedSpeeds) {
+  // Unrounded, nsafe 5302.75175 exceeds nmax 5302.751545; both show as
+  // 5302.752, and equal speeds are not safe.
+  TextBoxes boxes;
+  boxes.SetText(Box::Text1_0, "4611.0883");
+  ASSERT_EQ(ShaftCheck(boxes), std::nullopt);
+  EXPECT_EQ(boxes.Text(Box::Text8), "5302.752");
+  EXPECT_EQ(boxes.Text(Box::Text11), "5302.752");
+  EXPECT_EQ(boxes.Text(Box::Label10_0), ShaftVerdict(5302.752, 5302.752));
+  EXPECT_NE(boxes.Text(Box::Label10_0).find("r/min<"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quenby
