@@ -266,6 +266,17 @@ TEST_F(Form1Test, TabOrderRunsThroughTheInputsToTheButtons) {
   }
 }
 
+TEST_F(Form1Test, EnterPressesTheFocusedButton) {
+  window.findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Verdict(0), kShaftSafe);
+  EXPECT_EQ(Verdict(1), kSplineAccept);
+
+  window.findChild<QPushButton*>(QStringLiteral("Command2"))->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(Form1Test, ExitClosesTheWindow) {
   QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());

@@ -181,8 +181,10 @@ void Form1::BuildWindow() {
   command1_->setObjectName(QStringLiteral("Command1"));
   command2_ = new QPushButton(QStringLiteral("退出"));
   command2_->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* button : {command1_, command2_})
+  for (QPushButton* button : {command1_, command2_}) {
     button->setMinimumSize(Twips(1300), Twips(400));
+    button->setAutoDefault(true);  // Enter presses the focused button
+  }
 
   auto* left = new QVBoxLayout;
   left->addWidget(shaftIn);
