@@ -345,17 +345,20 @@ std::string BasicNumberText(float x) { return Basic(x, 7); }
 std::string Fixed3Text(double x, const NumberLocale& loc) {
   if (!std::isfinite(x)) return NonFiniteText(x);
   // An exact half at the third decimal goes away from zero; every other value
-  // is rounded correctly from its exact binary value by to_chars.
-  const double t = x * 1000.0;
-  const double residual = std::fma(x, 1000.0, -t);
+  // is rounded correctly from its exact binary value by to_chars.  x lies
+  // exactly halfway between two thousandths when x * 2000 = (x * 16) * 125 is
+  // an odd integer, that is when x * 16 (exact: a power of two) is an odd
+  // integer.  Testing x * 1000 instead would miss halves whose product needs
+  // more than 53 bits (from about 4.5E+12 up).
+  const double sixteenths = x * 16.0;
   std::string body;
   bool negative = std::signbit(x);
-  if (std::isfinite(t) && residual == 0.0 && std::fabs(t - std::trunc(t)) == 0.5 &&
-      std::fabs(t) < 9007199254740992.0) {
-    const double away = std::trunc(t) + (t < 0 ? -1.0 : 1.0);
-    char buf[40];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(away), std::chars_format::fixed, 0);
-    std::string digits(buf, res.ptr);
+  if (std::isfinite(sixteenths) && std::fabs(sixteenths) < 9007199254740992.0 &&
+      std::fmod(sixteenths, 2.0) != 0.0 && std::trunc(sixteenths) == sixteenths) {
+    // |x| * 1000 + 0.5 = (|x| * 16 * 125 + 1) / 2, exact below 2^60.
+    const auto odd = static_cast<std::uint64_t>(std::fabs(sixteenths));
+    const std::uint64_t away = (odd * 125u + 1u) / 2u;
+    std::string digits = std::to_string(away);
     if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
     body = digits.substr(0, digits.size() - 3) + "." + digits.substr(digits.size() - 3);
   } else {
