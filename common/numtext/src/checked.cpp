@@ -44,6 +44,11 @@ Checked operator-(Checked a) {
   return Checked(-a.v_);
 }
 
+Checked LeadingNumber(std::string_view text) {
+  const auto r = ParseLeadingNumber(text);
+  return r.ok() ? Checked(r.value) : Checked::Failed(r.fault);
+}
+
 Checked Pow(Checked base, Checked exponent) {
   if (!base.ok()) return base;
   if (!exponent.ok()) return exponent;

@@ -37,6 +37,14 @@ TEST(Checked, PowersAndRoots) {
   EXPECT_EQ(Sqrt(9.0).value(), 3.0);
 }
 
+TEST(Checked, LeadingNumberStartsAFormula) {
+  EXPECT_EQ(LeadingNumber("20mm").value(), 20.0);
+  EXPECT_EQ(LeadingNumber("").value(), 0.0);
+  EXPECT_EQ((LeadingNumber("1e400") / 0.0).fault(), Fault::Overflow);  // the text's fault comes first
+  EXPECT_EQ(ToSingle(LeadingNumber("1e39")).fault, Fault::Overflow);
+  EXPECT_EQ(ToInt16(LeadingNumber("12.5")).value, 12);
+}
+
 TEST(Checked, Conversions) {
   EXPECT_EQ(ToSingle(Checked(1e39)).fault, Fault::Overflow);
   EXPECT_EQ(ToSingle(Checked(1) / 0.0).fault, Fault::DivideByZero);

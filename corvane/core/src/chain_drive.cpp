@@ -7,6 +7,7 @@
 namespace corvane {
 
 using numtext::Checked;
+using numtext::LeadingNumber;
 using numtext::NumberLocale;
 
 namespace {
@@ -17,10 +18,6 @@ constexpr double kTwoPi = 6.2831852;
 // z1 × n1 × p / 60000 turns teeth × r/min × mm into m/s.
 constexpr double kSpeedDivisor = 60000.0;
 
-Checked Number(std::string_view text) {
-  const auto r = numtext::ParseLeadingNumber(text);
-  return r.ok() ? Checked(r.value) : Checked::Failed(r.fault);
-}
 
 template <class T>
 Outcome<T> Fail(Fault f) {
@@ -84,13 +81,13 @@ Outcome<std::optional<RatioFill>> CompleteRatio(std::string_view n1Text, std::st
   Checked value;
   if (iText.empty() && !n2Text.empty() && !n1Text.empty()) {
     field = RatioField::I;
-    value = Number(n1Text) / Number(n2Text);
+    value = LeadingNumber(n1Text) / LeadingNumber(n2Text);
   } else if (!iText.empty() && !n2Text.empty() && n1Text.empty()) {
     field = RatioField::N1;
-    value = Number(iText) * Number(n2Text);
+    value = LeadingNumber(iText) * LeadingNumber(n2Text);
   } else if (!iText.empty() && n2Text.empty() && !n1Text.empty()) {
     field = RatioField::N2;
-    value = Number(n1Text) / Number(iText);
+    value = LeadingNumber(n1Text) / LeadingNumber(iText);
   } else {
     return {Fill{}};
   }
@@ -100,7 +97,7 @@ Outcome<std::optional<RatioFill>> CompleteRatio(std::string_view n1Text, std::st
 }
 
 Outcome<std::string> DrivenTeeth(std::string_view iText, std::string_view z1Text) {
-  const auto z2 = numtext::ToInt16(Number(iText) * Number(z1Text));
+  const auto z2 = numtext::ToInt16(LeadingNumber(iText) * LeadingNumber(z1Text));
   if (!z2.ok()) return Fail<std::string>(z2.fault);
   return {std::to_string(z2.value)};
 }
@@ -114,7 +111,7 @@ bool HasCentreDistance(std::string_view aText) {
 
 Outcome<std::string> LinkCount(std::string_view z1Text, std::string_view z2Text,
                                std::string_view aText) {
-  const Checked z1 = Number(z1Text), z2 = Number(z2Text), a = Number(aText);
+  const Checked z1 = LeadingNumber(z1Text), z2 = LeadingNumber(z2Text), a = LeadingNumber(aText);
   // The classical count 2A + (z1 + z2)/2 + ((z2 - z1)/2pi)^2 / A, raised by
   // one before it is cut to a whole number and made even, so that the result
   // is the smallest even count strictly above the classical one.
@@ -131,7 +128,8 @@ Outcome<std::string> LinkCount(std::string_view z1Text, std::string_view z2Text,
 
 Outcome<std::string> DesignPower(std::string_view kaText, std::string_view pText,
                                  std::string_view kmText, std::string_view kzText) {
-  return BoxText(Number(kaText) * Number(pText) / (Number(kmText) * Number(kzText)));
+  return BoxText(LeadingNumber(kaText) * LeadingNumber(pText) /
+                 (LeadingNumber(kmText) * LeadingNumber(kzText)));
 }
 
 std::string_view LoadKindCaption(LoadKind kind) {
@@ -156,8 +154,8 @@ std::string_view ServiceFactorRange(LoadKind kind) {
 
 Outcome<std::string> ActualCentreDistance(std::string_view pitchText, std::string_view lpText,
                                           std::string_view z1Text, std::string_view z2Text) {
-  const Checked pitch = Number(pitchText), lp = Number(lpText);
-  const Checked z1 = Number(z1Text), z2 = Number(z2Text);
+  const Checked pitch = LeadingNumber(pitchText), lp = LeadingNumber(lpText);
+  const Checked z1 = LeadingNumber(z1Text), z2 = LeadingNumber(z2Text);
   const Checked d = lp - (z2 + z1) / 2.0;
   const Checked t = numtext::Pow(d, 2.0) - 8.0 * numtext::Pow((z2 - z1) / kTwoPi, 2.0);
   // The added millimetre before the cut rounds the classical distance up.
@@ -171,7 +169,7 @@ Outcome<std::string> ActualCentreDistance(std::string_view pitchText, std::strin
 Outcome<SpeedCheck> CheckChainSpeed(SpeedBand assumed, std::string_view n1Text,
                                     std::string_view z1Text, std::string_view pitchText,
                                     const NumberLocale& loc) {
-  const auto v = SingleChainSpeed(Number(n1Text), Number(z1Text), Number(pitchText));
+  const auto v = SingleChainSpeed(LeadingNumber(n1Text), LeadingNumber(z1Text), LeadingNumber(pitchText));
   if (!v.ok()) return Fail<SpeedCheck>(v.fault);
   SpeedCheck check;
   check.speed = v.value;
@@ -192,13 +190,13 @@ Outcome<bool> StaticCheckAvailable(std::string_view veText) {
 
 Outcome<std::string> WorkingTension(std::string_view pText, std::string_view n1Text,
                                     std::string_view z1Text, std::string_view pitchText) {
-  const Checked power = Number(pText), n1 = Number(n1Text);
-  const Checked z1 = Number(z1Text), pitch = Number(pitchText);
+  const Checked power = LeadingNumber(pText), n1 = LeadingNumber(n1Text);
+  const Checked z1 = LeadingNumber(z1Text), pitch = LeadingNumber(pitchText);
   return BoxText(power * 1000.0 / (z1 * n1 * pitch / kSpeedDivisor));
 }
 
 Outcome<std::string> ShaftLoad(std::string_view kaText, std::string_view f1Text) {
-  return BoxText(Number(kaText) * 1.2 * Number(f1Text));
+  return BoxText(LeadingNumber(kaText) * 1.2 * LeadingNumber(f1Text));
 }
 
 // ----------------------------------------------------------- lubrication --
@@ -244,18 +242,18 @@ Outcome<StaticVerdict> StaticSafety(std::string_view n1Text, std::string_view z1
                                     std::string_view kfText, std::string_view qMassText,
                                     std::string_view aText, std::string_view zpText,
                                     std::string_view sText) {
-  const auto v = SingleChainSpeed(Number(n1Text), Number(z1Text), Number(pitchText));
+  const auto v = SingleChainSpeed(LeadingNumber(n1Text), LeadingNumber(z1Text), LeadingNumber(pitchText));
   if (!v.ok()) return Fail<StaticVerdict>(v.fault);
 
-  const Checked zp = Number(zpText), load = Number(qLoadText);
-  const Checked ka = Number(kaText), power = Number(pText);
-  const Checked mass = Number(qMassText), kf = Number(kfText), a = Number(aText);
+  const Checked zp = LeadingNumber(zpText), load = LeadingNumber(qLoadText);
+  const Checked ka = LeadingNumber(kaText), power = LeadingNumber(pText);
+  const Checked mass = LeadingNumber(qMassText), kf = LeadingNumber(kfText), a = LeadingNumber(aText);
   // Service-factor-weighted tension plus the sag term; a in millimetres.
   const auto safety = numtext::ToSingle(
       zp * load / (ka * 1000.0 * power / static_cast<double>(v.value) + mass * kf * a * 9.8));
   if (!safety.ok()) return Fail<StaticVerdict>(safety.fault);
 
-  const auto required = numtext::ToSingle(Number(sText));
+  const auto required = numtext::ToSingle(LeadingNumber(sText));
   if (!required.ok()) return Fail<StaticVerdict>(required.fault);
 
   StaticVerdict result;

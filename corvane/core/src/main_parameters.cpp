@@ -4,20 +4,14 @@
 
 namespace corvane {
 
-namespace {
-
-numtext::Checked Number(std::string_view text) {
-  const auto r = numtext::ParseLeadingNumber(text);
-  return r.ok() ? numtext::Checked(r.value) : numtext::Checked::Failed(r.fault);
-}
-
-}  // namespace
+using numtext::LeadingNumber;
 
 Outcome<MainParameterText> MainParameterLines(const MainParameterFields& f,
                                               std::string_view lubricationMethod) {
   // The file's chain speed is the double-precision one, not the single of the
   // speed check, and it is written whether or not the check was run.
-  const numtext::Checked speed = Number(f.z1) * Number(f.n1) * Number(f.p) / 60000.0;
+  const numtext::Checked speed =
+      LeadingNumber(f.z1) * LeadingNumber(f.n1) * LeadingNumber(f.p) / 60000.0;
   if (!speed.ok()) return Outcome<MainParameterText>::Fail(speed.fault());
   // Every other number in the file is a box text with the full stop; the
   // speed uses it too so that the file reads the same throughout.

@@ -13,17 +13,9 @@ namespace {
 using numtext::Fault;
 using numtext::Result;
 
-Result<float> ReadSingle(std::string_view text) {
-  const auto x = numtext::ParseLeadingNumber(text);
-  if (!x) return Result<float>::Fail(x.fault);
-  return numtext::ToSingle(x.value);
-}
+Result<float> ReadSingle(std::string_view text) { return numtext::ToSingle(numtext::LeadingNumber(text)); }
 
-Result<std::int16_t> ReadInt16(std::string_view text) {
-  const auto x = numtext::ParseLeadingNumber(text);
-  if (!x) return Result<std::int16_t>::Fail(x.fault);
-  return numtext::RoundToInt16(x.value);
-}
+Result<std::int16_t> ReadInt16(std::string_view text) { return numtext::ToInt16(numtext::LeadingNumber(text)); }
 
 // Helix angles go through single precision before they are rounded to whole
 // degrees, so 8.5 gives 8 and 9.5 gives 10 like every other angle.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "numtext/numtext.h"
 
@@ -38,6 +39,10 @@ class Checked {
   double v_ = 0.0;
   Fault fault_ = Fault::None;
 };
+
+// ParseLeadingNumber of a text as the first operand of a formula: a number
+// beyond the double range carries its Overflow into the formula.
+Checked LeadingNumber(std::string_view text);
 
 Checked Pow(Checked base, Checked exponent);
 Checked Sqrt(Checked x);
