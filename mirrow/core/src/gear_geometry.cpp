@@ -32,22 +32,11 @@ bool Store(std::optional<double>& slot, Checked v, Fault& fault) {
 }
 
 bool StoreParsed(std::optional<double>& slot, std::string_view text, Fault& fault) {
-  const auto r = numtext::ParseLeadingNumber(text);
-  if (!r.ok()) {
-    fault = r.fault;
-    return false;
-  }
-  slot = r.value;
-  return true;
+  return Store(slot, numtext::LeadingNumber(text), fault);
 }
 
 bool StoreDegrees(std::optional<double>& slot, std::string_view text, Fault& fault) {
-  const auto r = numtext::ParseLeadingNumber(text);
-  if (!r.ok()) {
-    fault = r.fault;
-    return false;
-  }
-  return Store(slot, (Checked(r.value) * kPi) / 180.0, fault);
+  return Store(slot, (numtext::LeadingNumber(text) * kPi) / 180.0, fault);
 }
 
 }  // namespace

@@ -56,31 +56,26 @@ struct Steps {
   Boxes& boxes;
   std::optional<Problem> problem;
 
-  // An input; one beyond the double range is refused at its box.
-  double Number(Box box) {
+  // The number of a box; a text beyond the double range is a problem of
+  // that box for `reason`.
+  double Parse(Box box, Reason reason) {
     if (problem) return 0.0;
     const Result<double> r = numtext::ParseLeadingNumber(boxes.Text(box));
     if (!r) {
-      problem = Problem{box, Reason::InputBeyondRange};
+      problem = Problem{box, reason};
       return 0.0;
     }
     return r.value;
   }
+  // An input; one beyond the double range is refused at its box.
+  double Number(Box box) { return Parse(box, Reason::InputBeyondRange); }
   // A number that divides: 0 is refused.
   void NonZero(Box box, double value) {
     if (!problem && value == 0.0) problem = Problem{box, Reason::ZeroDivisor};
   }
   // A result read back from its box.  The text was written by ResultText, so
   // it reads back unless its 15 digits rounded past the double range.
-  double ReadBack(Box box) {
-    if (problem) return 0.0;
-    const Result<double> r = numtext::ParseLeadingNumber(boxes.Text(box));
-    if (!r) {
-      problem = Problem{box, Reason::ResultBeyondRange};
-      return 0.0;
-    }
-    return r.value;
-  }
+  double ReadBack(Box box) { return Parse(box, Reason::ResultBeyondRange); }
   // Writes a result into its box, or notes that it could not be computed.
   void Write(Box box, const Result<double>& result) {
     if (problem) return;
