@@ -288,6 +288,8 @@ LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& 
   const bool lifeASkipped = run.skipped() != skippedBefore;
   if (!RatedLife(run, st.TypeB, st.CrB, st.PB, st.n, st.LhB)) return run.outcome();
   const bool lifeBSkipped = run.skipped() != skippedBefore + (lifeASkipped ? 1 : 0);
+  st.LifeSkippedA = lifeASkipped;
+  st.LifeSkippedB = lifeBSkipped;
 
   reporter.SetResultCaption(ResultLabel::lblResultA,
                             lifeASkipped ? std::string("A轴承:") + std::string(kLifeNotComputable)

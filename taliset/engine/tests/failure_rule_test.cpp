@@ -115,6 +115,8 @@ TEST_F(FailureRule, NegativeBaseSkipsOnlyThatLife) {
   EXPECT_EQ(st_.LhB, before_.LhB);
   EXPECT_EQ(rep_.captionA, "A轴承:无法计算");
   EXPECT_EQ(rep_.captionB, "B轴承:无法计算");
+  EXPECT_TRUE(st_.LifeSkippedA);
+  EXPECT_TRUE(st_.LifeSkippedB);
   EXPECT_EQ(rep_.enabled.size(), 5u);
 }
 
@@ -130,6 +132,13 @@ TEST_F(FailureRule, NegativeBaseOnOneBearingLeavesTheOtherCaption) {
   EXPECT_EQ(rep_.captionA.rfind("A轴承:-", 0), 0u) << rep_.captionA;
   EXPECT_EQ(rep_.captionB, "B轴承:无法计算");
   EXPECT_EQ(st_.LhB, before_.LhB);
+  EXPECT_FALSE(st_.LifeSkippedA);
+  EXPECT_TRUE(st_.LifeSkippedB);
+
+  // The next run that forms both lives clears the marks again.
+  EXPECT_EQ(ComputeLife(base_, st_, rep_), LifeRunOutcome::Completed);
+  EXPECT_FALSE(st_.LifeSkippedA);
+  EXPECT_FALSE(st_.LifeSkippedB);
 }
 
 // The first failing operation of a step decides between the two messages.

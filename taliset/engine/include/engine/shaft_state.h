@@ -96,6 +96,10 @@ struct ShaftSystemState {
   float FA = 0, FB = 0;
   float PA = 0, PB = 0;
   float LhA = 0, LhB = 0;  // hours
+  // True when the last completed run could not form that bearing's life (the
+  // rating and the equivalent load had opposite signs): LhA / LhB then still
+  // hold an earlier run's value, which must not be reported as this run's.
+  bool LifeSkippedA = false, LifeSkippedB = false;
 
   // ---- record images filled together with the inputs
   ShaftRecord shaftRecord;
