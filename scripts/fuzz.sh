@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of taliset's record files with clang and the
-# address and undefined-behaviour sanitizers, in a build folder of their own,
-# and runs one of them.
+# Builds one libFuzzer target with clang and the address and
+# undefined-behaviour sanitizers, in a build folder of its own, and runs it.
 #
 #   scripts/fuzz.sh <target> [seconds] [extra libFuzzer options...]
 #
-# Targets: records_decode_fuzzer, records_scan_fuzzer, parse_number_fuzzer.
+# Targets: every fuzz/<target>.cpp of the tree, e.g. records_decode_fuzzer,
+# records_scan_fuzzer, parse_number_fuzzer.
 # The corpus grows in $FUZZ_BUILD_DIR/corpus/<target>; crash files land in
 # $FUZZ_BUILD_DIR/artifacts/<target>/.  FUZZ_BUILD_DIR defaults to build-fuzz.
 set -euo pipefail
@@ -21,7 +21,6 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
-    -DSUITE_ONLY=taliset \
     -DSUITE_BUILD_WINDOWS=OFF \
     -DSUITE_BUILD_BENCHMARKS=OFF \
     -DSUITE_BUILD_FUZZERS=ON
@@ -31,5 +30,6 @@ cmake --build "$build" -j2 --target "$target"
 corpus="$build/corpus/$target"
 artifacts="$build/artifacts/$target"
 mkdir -p "$corpus" "$artifacts"
-exec "$build/taliset/records/$target" "$corpus" \
+exe=$(find "$build" -type f -name "$target" -perm -u+x | head -n 1)
+exec "$exe" "$corpus" \
   -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts/" "$@"
