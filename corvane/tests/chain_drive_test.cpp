@@ -15,18 +15,6 @@ using numtext::NumberLocale;
 
 const NumberLocale kComma{",", "."};
 
-// Sets the process's current number locale for one test and restores it.
-class CurrentLocaleGuard {
- public:
-  explicit CurrentLocaleGuard(NumberLocale loc) : saved_(numtext::CurrentNumberLocale()) {
-    numtext::SetCurrentNumberLocale(std::move(loc));
-  }
-  ~CurrentLocaleGuard() { numtext::SetCurrentNumberLocale(saved_); }
-
- private:
-  NumberLocale saved_;
-};
-
 // A number text beyond the double range that the numeric key filter lets
 // through (digits only).
 const std::string kHugeDigits(400, '9');
@@ -95,12 +83,11 @@ TEST(ChainDriveDesign, WorkedExampleThroughAllSteps) {
 // Box texts are read back with the full stop, so they keep it under a comma
 // locale; the speed check message is only read by the user and follows it.
 TEST(ChainDriveDesign, BoxTextsKeepTheFullStopUnderACommaLocale) {
-  CurrentLocaleGuard comma(kComma);
   EXPECT_EQ(CompleteRatio("970", "330", "").value->text, "2.93939393939394");
   EXPECT_EQ(DesignPower("1", "7.5", "1", "1.11").value, "6.75675675675676");
   EXPECT_EQ(WorkingTension("7.5", "970", "21", "15.875").value, "1391.57862999084");
   EXPECT_EQ(ShaftLoad("1", "1391.57862999084").value, "1669.89435598901");
-  EXPECT_EQ(CheckChainSpeed(SpeedBand::Middle, "970", "21", "15.875").value.message,
+  EXPECT_EQ(CheckChainSpeed(SpeedBand::Middle, "970", "21", "15.875", kComma).value.message,
             "结果为5,389563m/s与原假设相符");
 }
 
@@ -450,7 +437,7 @@ TEST(Failures, EachIsReportedWithItsFault) {
        Fault::Overflow},
       // chain speed
       {"v beyond the single range",
-       [] { return FaultOf(CheckChainSpeed(SpeedBand::High, "1e30", "1e20", "1")); },
+       [] { return FaultOf(CheckChainSpeed(SpeedBand::High, "1e30", "1e20", "1", NumberLocale::FullStop())); },
        Fault::Overflow},
       // number texts beyond the double range
       {"ve beyond the double range (band)", [h] { return FaultOf(SpeedBandOf(h)); },

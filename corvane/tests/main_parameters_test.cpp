@@ -66,10 +66,7 @@ TEST(MainParameterLines, EmptyStrandsAndNoLubricationMethod) {
 // The values of the other lines are box texts, which always carry the full
 // stop; the computed speed follows them so the file reads the same throughout.
 TEST(MainParameterLines, SpeedKeepsTheFullStopUnderACommaLocale) {
-  const numtext::NumberLocale saved = numtext::CurrentNumberLocale();
-  numtext::SetCurrentNumberLocale({",", "."});
   const auto lines = MainParameterLines(WorkedExample(), "");
-  numtext::SetCurrentNumberLocale(saved);
   ASSERT_TRUE(lines.ok());
   EXPECT_EQ(lines.value[4], "链速v为5.3895625m/s");
 }

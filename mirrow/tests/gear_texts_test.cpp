@@ -117,11 +117,8 @@ TEST(GearBoxTexts, ShowItemsInWritingOrderWithBasicNumberText) {
 TEST(GearBoxTexts, ShiftBoxesReadBackUnderACommaLocale) {
   // The item-7 boxes are read back with the leading-number rule, so they are
   // written with the full stop whatever the user's locale.
-  const numtext::NumberLocale saved = numtext::CurrentNumberLocale();
-  numtext::SetCurrentNumberLocale(kComma);
   GearState s = DefaultPair();
   const auto transverse = TransverseBoxTexts(s);
-  numtext::SetCurrentNumberLocale(saved);
 
   const double xn1 = *s.Xn1;
   ASSERT_TRUE(StoreXn1(s, transverse[6].text).ok());

@@ -51,12 +51,9 @@ TEST(DriveShaftTest, DefaultInputsGiveTheWorkedResultsAndBothAcceptances) {
 }
 
 TEST(DriveShaftTest, ResultsAreWrittenWithTheFullStopWhateverTheUserLocale) {
-  const numtext::NumberLocale saved = numtext::CurrentNumberLocale();
-  numtext::SetCurrentNumberLocale({",", "."});
   TextBoxes boxes;
   const auto shaft = ShaftCheck(boxes);
   const auto spline = SplineCheck(boxes);
-  numtext::SetCurrentNumberLocale(saved);
   EXPECT_EQ(shaft, std::nullopt);
   EXPECT_EQ(spline, std::nullopt);
   EXPECT_EQ(boxes.Text(Box::Text9), "7582.935");

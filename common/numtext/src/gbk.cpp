@@ -3,25 +3,28 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <stdexcept>
 
 namespace numtext {
 
 namespace {
 
 // One conversion descriptor per direction and thread, opened on first use.
+// Should the C library lack code page 936, every character outside ASCII
+// counts as not convertible ('?' and U+FFFD), so the routines still never
+// fail.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: code page 936 missing");
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (usable()) iconv_close(cd_);
   }
-  ~Converter() { iconv_close(cd_); }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
   // Converts `len` bytes at `in`; returns false when they do not form one
   // convertible character.  Appends the result to `out`.
   bool One(const char* in, std::size_t len, std::string& out) {
+    if (!usable()) return false;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char buf[16];
     char* src = const_cast<char*>(in);
@@ -33,6 +36,8 @@ class Converter {
   }
 
  private:
+  bool usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
   iconv_t cd_;
 };
 

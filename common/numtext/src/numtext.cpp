@@ -1,13 +1,10 @@
 #include "numtext/numtext.h"
 
-#include <locale.h>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale>
-#include <stdexcept>
 
 namespace numtext {
 
@@ -22,44 +19,65 @@ const char* FaultName(Fault f) {
   return "unknown";
 }
 
-// ---------------------------------------------------------------- locale --
+// ------------------------------------------------------------- helpers --
 
 namespace {
 
-std::string CodePointToUtf8(char32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
-
-NumberLocale& CurrentLocaleStorage() {
-  static NumberLocale current = NumberLocale::FromEnvironment();
-  return current;
-}
-
-locale_t CLocale() {
-  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return c;
-}
-
-// strtod on a text that already has the C grammar, independent of setlocale.
-double StrtodC(const std::string& s) { return strtod_l(s.c_str(), nullptr, CLocale()); }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Power of ten of the leading digit of a decimal text in the C grammar
+// ([sign] digits [. digits] [e [sign] digits], at least one non-zero digit),
+// saturated far beyond the double range.
+long long DecimalExponent(std::string_view s) {
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  long long position = 0;  // power of ten of the digit being looked at
+  std::size_t point = s.find('.');
+  const std::size_t mantissaEnd = s.find_first_of("eE");
+  const std::size_t intEnd = std::min(point, mantissaEnd);
+  position = static_cast<long long>(std::min(intEnd, s.size())) - 1;
+  long long lead = 0;
+  bool found = false;
+  for (std::size_t i = 0; i < std::min(mantissaEnd, s.size()) && !found; ++i) {
+    if (s[i] == '.') continue;
+    if (s[i] != '0') {
+      lead = position;
+      found = true;
+    }
+    --position;
+  }
+  long long exponent = 0;
+  if (mantissaEnd != std::string_view::npos) {
+    std::size_t i = mantissaEnd + 1;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    for (; i < s.size() && IsDigit(s[i]); ++i)
+      exponent = std::min<long long>(exponent * 10 + (s[i] - '0'), 1'000'000'000LL);
+    if (negative) exponent = -exponent;
+  }
+  return lead + exponent;
+}
+
+// The value of a decimal text already in the C grammar, independent of any
+// locale.  Overflow beyond the double range; a value too small for a double
+// reads as zero.
+Result<double> DecimalToDouble(const std::string& number) {
+  std::string_view s(number);
+  bool negative = false;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    if (DecimalExponent(s) >= 0) return Result<double>::Fail(Fault::Overflow);
+    v = 0;
+  } else if (ec != std::errc() || end != s.data() + s.size()) {
+    return Result<double>::Fail(Fault::ConversionFailure);
+  }
+  if (!std::isfinite(v)) return Result<double>::Fail(Fault::Overflow);
+  return {negative ? -v : v};
+}
 
 Result<double> ReadRadixInteger(std::string_view digits, int radix, bool whole) {
   double v = 0;
@@ -84,23 +102,6 @@ bool StartsWithNoCase(std::string_view s, char a, char b) {
 }
 
 }  // namespace
-
-NumberLocale NumberLocale::FromEnvironment() {
-  NumberLocale loc;
-  try {
-    std::locale env("");
-    const auto& np = std::use_facet<std::numpunct<wchar_t>>(env);
-    loc.decimal = CodePointToUtf8(static_cast<char32_t>(np.decimal_point()));
-    loc.thousands = CodePointToUtf8(static_cast<char32_t>(np.thousands_sep()));
-  } catch (const std::exception&) {
-    loc = FullStop();
-  }
-  return loc;
-}
-
-const NumberLocale& CurrentNumberLocale() { return CurrentLocaleStorage(); }
-
-void SetCurrentNumberLocale(NumberLocale loc) { CurrentLocaleStorage() = std::move(loc); }
 
 // --------------------------------------------------------------- parsing --
 
@@ -145,9 +146,7 @@ Result<double> ParseLeadingNumber(std::string_view text) {
     }
     if (expDigit) number += exponent;
   }
-  double v = StrtodC(number);
-  if (!std::isfinite(v)) return Result<double>::Fail(Fault::Overflow);
-  return {v};
+  return DecimalToDouble(number);
 }
 
 Result<double> ParseLocaleNumber(std::string_view text, const NumberLocale& loc) {
@@ -214,9 +213,7 @@ Result<double> ParseLocaleNumber(std::string_view text, const NumberLocale& loc)
   }
   if (i != text.size()) return fail;
 
-  double v = StrtodC(number);
-  if (!std::isfinite(v)) return Result<double>::Fail(Fault::Overflow);
-  return {v};
+  return DecimalToDouble(number);
 }
 
 // -------------------------------------------------------------- rounding --

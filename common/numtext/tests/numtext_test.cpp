@@ -41,11 +41,21 @@ TEST(ParseLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
   EXPECT_TRUE(ParseLeadingNumber("1.7976931348623157e308").ok());
 }
 
-TEST(ParseLeadingNumber, IgnoresTheLocale) {
-  SetCurrentNumberLocale(kComma);
+TEST(ParseLeadingNumber, TheFullStopIsTheOnlyDecimalSign) {
   EXPECT_EQ(ParseLeadingNumber("0.25").value, 0.25);
   EXPECT_EQ(ParseLeadingNumber("0,25").value, 0);
-  SetCurrentNumberLocale(NumberLocale::FromEnvironment());
+  EXPECT_EQ(ParseLeadingNumber("7,31").value, 7);
+}
+
+TEST(ParseLeadingNumber, BelowTheDoubleRangeReadsAsZero) {
+  EXPECT_EQ(ParseLeadingNumber("1e-400").value, 0.0);
+  EXPECT_TRUE(ParseLeadingNumber("-0.0000001e-330").ok());
+  EXPECT_EQ(ParseLeadingNumber("0." + std::string(400, '0') + "1").value, 0.0);
+  // Many leading zeros do not make a small number large, nor a large one small.
+  EXPECT_EQ(ParseLeadingNumber(std::string(400, '0') + "12.5").value, 12.5);
+  EXPECT_EQ(ParseLeadingNumber("0.0001e308").value, 1e304);
+  EXPECT_EQ(ParseLeadingNumber("0.0001e313").fault, Fault::Overflow);
+  EXPECT_EQ(ParseLeadingNumber("1e99999999999999999999").fault, Fault::Overflow);
 }
 
 TEST(ParseLocaleNumber, AcceptsOnlyWholeNumbersOfTheLocale) {
@@ -188,10 +198,7 @@ TEST(BasicNumberText, BlankSignAndNoLeadingZero) {
   EXPECT_EQ(BasicNumberText(1e20), " 1E+20");
   EXPECT_EQ(BasicNumberText(12345678.0f), " 1.234568E+07");
   EXPECT_EQ(BasicNumberText(0.1f), " .1");
-  // Whatever the locale, the full stop.
-  SetCurrentNumberLocale(kComma);
   EXPECT_EQ(BasicNumberText(-1.5), "-1.5");
-  SetCurrentNumberLocale(NumberLocale::FromEnvironment());
 }
 
 TEST(Fixed3Text, ThreeDecimalsHalvesAwayFromZero) {
@@ -236,13 +243,6 @@ TEST(FixedCharacters, CutsOrPadsByCharacters) {
   EXPECT_EQ(FixedCharacters("轴承型号", 3), "轴承型");
   EXPECT_EQ(FixedCharacters("轴承", 4), "轴承  ");
   EXPECT_EQ(FixedCharacters("", 2), "  ");
-}
-
-TEST(NumberLocale, FromEnvironmentFollowsTheProcessLocale) {
-  // Under either test locale the separators are a pair of distinct texts.
-  auto loc = NumberLocale::FromEnvironment();
-  EXPECT_FALSE(loc.decimal.empty());
-  EXPECT_NE(loc.decimal, loc.thousands);
 }
 
 }  // namespace

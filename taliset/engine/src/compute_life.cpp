@@ -22,13 +22,15 @@ Checked Radians(std::int16_t degrees) { return Checked(degrees) * 3.14159265 / 1
 // the message of its fault.
 class Run {
  public:
-  explicit Run(LifeReporter& reporter) : reporter_(reporter) {}
+  Run(LifeReporter& reporter, const numtext::NumberLocale& loc) : reporter_(reporter), loc_(loc) {}
 
   bool ended() const { return outcome_ != LifeRunOutcome::Completed; }
   // Number of steps skipped so far (a negative base to a fractional power).
   int skipped() const { return skipped_; }
   LifeRunOutcome outcome() const { return outcome_; }
   LifeReporter& reporter() const { return reporter_; }
+  // The decimal sign of the result captions.
+  const numtext::NumberLocale& locale() const { return loc_; }
 
   // Ends the run with the message of `fault`; returns false for faults that
   // only skip a step.
@@ -73,6 +75,7 @@ class Run {
 
  private:
   LifeReporter& reporter_;
+  const numtext::NumberLocale& loc_;
   LifeRunOutcome outcome_ = LifeRunOutcome::Completed;
   int skipped_ = 0;
 };
@@ -136,8 +139,9 @@ bool RatedLife(Run& run, int code, float Cr, float P, float n, float& Lh) {
 
 LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& run);
 
-LifeRunOutcome Compute(const ShaftInputs& in, ShaftSystemState& st, LifeReporter& reporter) {
-  Run run(reporter);
+LifeRunOutcome Compute(const ShaftInputs& in, ShaftSystemState& st, LifeReporter& reporter,
+                       const numtext::NumberLocale& loc) {
+  Run run(reporter, loc);
 
   if (const auto read = ReadInputs(in, st); !read) {
     run.End(read.fault);
@@ -293,10 +297,10 @@ LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& 
 
   reporter.SetResultCaption(ResultLabel::lblResultA,
                             lifeASkipped ? std::string("A轴承:") + std::string(kLifeNotComputable)
-                                         : LifeCaption("A轴承:", st.LhA));
+                                         : LifeCaption("A轴承:", st.LhA, run.locale()));
   reporter.SetResultCaption(ResultLabel::lblResultB,
                             lifeBSkipped ? std::string("B轴承:") + std::string(kLifeNotComputable)
-                                         : LifeCaption("B轴承:", st.LhB));
+                                         : LifeCaption("B轴承:", st.LhB, run.locale()));
 
   reporter.EnableCommand(ResultCommand::cmdSaveResult);
   reporter.EnableCommand(ResultCommand::cmdSaveParameter);
@@ -320,13 +324,14 @@ std::string LifeCaption(std::string_view prefix, float hours, const numtext::Num
   return caption;
 }
 
-LifeRunOutcome ComputeLife(const ShaftInputs& inputs, ShaftSystemState& state, LifeReporter& reporter) {
-  return Compute(inputs, state, reporter);
+LifeRunOutcome ComputeLife(const ShaftInputs& inputs, ShaftSystemState& state, LifeReporter& reporter,
+                           const numtext::NumberLocale& loc) {
+  return Compute(inputs, state, reporter, loc);
 }
 
 LifeRunOutcome ComputeAxialLoadsAndLives(ShaftSystemState& state, bool assembleA, bool assembleB,
-                                         LifeReporter& reporter) {
-  Run run(reporter);
+                                         LifeReporter& reporter, const numtext::NumberLocale& loc) {
+  Run run(reporter, loc);
   return Lives(state, assembleA, assembleB, run);
 }
 

@@ -7,8 +7,7 @@
 
 namespace taliset {
 namespace {
-
-using testing::ScopedNumberLocale;
+using testing::kFullStop;
 
 // Radial loads of 1000 N at A and 2000 N at B on two bearings of one type.
 ShaftSystemState LoadedShaft(int type) {
@@ -42,7 +41,7 @@ TEST(AxialLoads, TaperedPairSharesInducedForces) {
     ShaftSystemState st = LoadedShaft(1);
     st.Fa1 = c.Fa1;
     RecordingReporter rep;
-    ASSERT_EQ(ComputeAxialLoadsAndLives(st, c.faceToFace, false, rep), LifeRunOutcome::Completed);
+    ASSERT_EQ(ComputeAxialLoadsAndLives(st, c.faceToFace, false, rep, kFullStop), LifeRunOutcome::Completed);
     EXPECT_EQ(st.Sa, c.Sa);
     EXPECT_EQ(st.Sb, c.Sb);
     EXPECT_EQ(st.FA, c.FA);
@@ -53,7 +52,7 @@ TEST(AxialLoads, TaperedPairSharesInducedForces) {
 TEST(AxialLoads, AngularContactBallPair) {
   ShaftSystemState st = LoadedShaft(4);
   RecordingReporter rep;
-  ASSERT_EQ(ComputeAxialLoadsAndLives(st, true, false, rep), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeAxialLoadsAndLives(st, true, false, rep, kFullStop), LifeRunOutcome::Completed);
   EXPECT_EQ(st.Sa, 1140.0f);
   EXPECT_EQ(st.Sb, -2280.0f);
   EXPECT_EQ(st.FA, 2280.0f);  // s = -1140: A takes Ka + Sb
@@ -83,7 +82,7 @@ TEST(AxialLoads, AngularContactBallPairByMountingAndExternalForce) {
     st.G = c.G;
     st.Fa1 = c.Fa1;
     RecordingReporter rep;
-    ASSERT_EQ(ComputeAxialLoadsAndLives(st, c.faceToFace, false, rep), LifeRunOutcome::Completed);
+    ASSERT_EQ(ComputeAxialLoadsAndLives(st, c.faceToFace, false, rep, kFullStop), LifeRunOutcome::Completed);
     EXPECT_EQ(st.Sa, c.Sa);
     EXPECT_EQ(st.Sb, c.Sb);
     EXPECT_EQ(st.FA, c.FA);
@@ -120,7 +119,7 @@ TEST(AxialLoads, BearingsWithoutInducedForceByMounting) {
       st.G = c.G;
       st.Fa1 = c.Fa1;
       RecordingReporter rep;
-      ASSERT_EQ(ComputeAxialLoadsAndLives(st, c.assembleA, c.assembleB, rep), LifeRunOutcome::Completed);
+      ASSERT_EQ(ComputeAxialLoadsAndLives(st, c.assembleA, c.assembleB, rep, kFullStop), LifeRunOutcome::Completed);
       EXPECT_EQ(st.FA, c.FA);
       EXPECT_EQ(st.FB, c.FB);
       EXPECT_EQ(st.Sa, 11.0f);  // not induced, so not assigned
@@ -134,7 +133,7 @@ TEST(AxialLoads, TypeOfADecidesTheSharingTypeOfBItsEquivalentLoad) {
   st.TypeB = 0;
   st.Y1B = 2.0f;
   RecordingReporter rep;
-  ASSERT_EQ(ComputeAxialLoadsAndLives(st, false, false, rep), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeAxialLoadsAndLives(st, false, false, rep, kFullStop), LifeRunOutcome::Completed);
   EXPECT_EQ(st.Sb, 500.0f);  // 0.5 * RB / Y1B of the spherical roller bearing
   EXPECT_EQ(st.FA, 500.0f);  // back to back, s = 187.5: A takes Ka + Sb
   EXPECT_EQ(st.FB, 500.0f);
@@ -171,7 +170,7 @@ TEST(EquivalentLoad, RowsByTypeAndRatio) {
     st.eB = c.e;
     st.Fa1 = c.F;  // A floats, so B takes it
     RecordingReporter rep;
-    ASSERT_EQ(ComputeAxialLoadsAndLives(st, true, false, rep), LifeRunOutcome::Completed);
+    ASSERT_EQ(ComputeAxialLoadsAndLives(st, true, false, rep, kFullStop), LifeRunOutcome::Completed);
     ASSERT_EQ(st.FB, c.F);
     EXPECT_EQ(st.PB, c.P);
   }
@@ -198,7 +197,7 @@ TEST(RatedLife, ExponentAndRatingFactorByType) {
     st.CrA = c.Cr;
     st.eA = 10;  // tapered ratios stay below e, so P is the radial load
     RecordingReporter rep;
-    ASSERT_EQ(ComputeAxialLoadsAndLives(st, true, false, rep), LifeRunOutcome::Completed);
+    ASSERT_EQ(ComputeAxialLoadsAndLives(st, true, false, rep, kFullStop), LifeRunOutcome::Completed);
     ASSERT_EQ(st.PA, 1000.0f);
     EXPECT_FLOAT_EQ(st.LhA, c.Lh);
   }
@@ -207,13 +206,12 @@ TEST(RatedLife, ExponentAndRatingFactorByType) {
 // A type code the lists never give leaves that bearing's load and life as
 // they were; the other bearing is computed as usual.
 TEST(RatedLife, UnknownTypeCodeAssignsNothingForItsBearing) {
-  ScopedNumberLocale loc(numtext::NumberLocale::FullStop());
   ShaftSystemState st = LoadedShaft(3);
   st.TypeB = 5;
   st.PB = 1234;
   st.LhB = 98765;
   RecordingReporter rep;
-  ASSERT_EQ(ComputeAxialLoadsAndLives(st, false, false, rep), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeAxialLoadsAndLives(st, false, false, rep, kFullStop), LifeRunOutcome::Completed);
   EXPECT_EQ(st.PA, 1000.0f);
   EXPECT_EQ(st.PB, 1234.0f);
   EXPECT_EQ(st.LhB, 98765.0f);
@@ -245,15 +243,14 @@ TEST(LifeCaption, DecimalsByTheSizeOfTheLife) {
 }
 
 TEST(InducedForces, StayFromTheLastTaperedOrBallRun) {
-  ScopedNumberLocale loc(numtext::NumberLocale::FullStop());
   ShaftSystemState st;
   RecordingReporter first;
-  ASSERT_EQ(ComputeLife(testing::ReferenceCase2(), st, first), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeLife(testing::ReferenceCase2(), st, first, kFullStop), LifeRunOutcome::Completed);
   const float Sa = st.Sa, Sb = st.Sb;
   ASSERT_NE(Sa, 0.0f);
 
   RecordingReporter second;
-  ASSERT_EQ(ComputeLife(testing::ReferenceCase1(), st, second), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeLife(testing::ReferenceCase1(), st, second, kFullStop), LifeRunOutcome::Completed);
   EXPECT_EQ(st.Sa, Sa);
   EXPECT_EQ(st.Sb, Sb);
   EXPECT_EQ(st.FA, 0.0f);

@@ -8,9 +8,9 @@
 namespace taliset {
 namespace {
 
+using testing::kFullStop;
 using testing::ReferenceCase1;
 using testing::ReferenceCase2;
-using testing::ScopedNumberLocale;
 
 const char* const kOverflow = "数值溢出  ";
 const char* const kDivideByZero = "除数为零  ";
@@ -22,7 +22,7 @@ class FailureRule : public ::testing::Test {
  protected:
   void SetUp() override {
     RecordingReporter first;
-    ASSERT_EQ(ComputeLife(base_, st_, first), LifeRunOutcome::Completed);
+    ASSERT_EQ(ComputeLife(base_, st_, first, kFullStop), LifeRunOutcome::Completed);
     before_ = st_;
   }
 
@@ -32,7 +32,6 @@ class FailureRule : public ::testing::Test {
     EXPECT_TRUE(rep_.enabled.empty());
   }
 
-  ScopedNumberLocale loc_{numtext::NumberLocale::FullStop()};
   ShaftInputs base_ = ReferenceCase1();
   ShaftSystemState st_;
   ShaftSystemState before_;
@@ -46,7 +45,7 @@ TEST_F(FailureRule, OverflowEndsTheRunKeepingEarlierSteps) {
   in.txtParameter[1] = "20";
   in.txtParameter[3] = "30000";
   in.txtGear[4] = "-10000";
-  EXPECT_EQ(ComputeLife(in, st_, rep_), LifeRunOutcome::Overflow);
+  EXPECT_EQ(ComputeLife(in, st_, rep_, kFullStop), LifeRunOutcome::Overflow);
   EXPECT_EQ(rep_.messages, std::vector<std::string>{kOverflow});
   ExpectWindowUntouched();
 
@@ -73,7 +72,7 @@ TEST_F(FailureRule, OverflowWhileReadingOrChecking) {
     ShaftInputs in = base_;
     c.edit(in);
     RecordingReporter rep;
-    EXPECT_EQ(ComputeLife(in, st_, rep), LifeRunOutcome::Overflow);
+    EXPECT_EQ(ComputeLife(in, st_, rep, kFullStop), LifeRunOutcome::Overflow);
     EXPECT_EQ(rep.messages, std::vector<std::string>{kOverflow});
     EXPECT_TRUE(rep.captionA.empty());
     EXPECT_TRUE(rep.enabled.empty());
@@ -85,7 +84,7 @@ TEST_F(FailureRule, DivisionByZeroEndsTheRun) {
   // A single-row tapered bearing A without Y1 induces RA * 0.5 / 0.
   ShaftInputs in = ReferenceCase2();
   in.txtBearingA[2] = "0";
-  EXPECT_EQ(ComputeLife(in, st_, rep_), LifeRunOutcome::DivideByZero);
+  EXPECT_EQ(ComputeLife(in, st_, rep_, kFullStop), LifeRunOutcome::DivideByZero);
   EXPECT_EQ(rep_.messages, std::vector<std::string>{kDivideByZero});
   ExpectWindowUntouched();
 
@@ -105,7 +104,7 @@ TEST_F(FailureRule, NegativeBaseSkipsOnlyThatLife) {
   in.txtParameter[1] = "20";
   in.txtBearingA[4] = "-100";
   in.txtBearingB[4] = "-100";
-  EXPECT_EQ(ComputeLife(in, st_, rep_), LifeRunOutcome::Completed);
+  EXPECT_EQ(ComputeLife(in, st_, rep_, kFullStop), LifeRunOutcome::Completed);
   EXPECT_TRUE(rep_.messages.empty());
 
   EXPECT_EQ(st_.T1, 191.0f);
@@ -127,7 +126,7 @@ TEST_F(FailureRule, NegativeBaseOnOneBearingLeavesTheOtherCaption) {
   in.cboTypeA = 4;
   in.txtBearingA[4] = "-100";
   in.txtBearingB[4] = "-100";
-  EXPECT_EQ(ComputeLife(in, st_, rep_), LifeRunOutcome::Completed);
+  EXPECT_EQ(ComputeLife(in, st_, rep_, kFullStop), LifeRunOutcome::Completed);
   EXPECT_LT(st_.LhA, 0.0f);
   EXPECT_EQ(rep_.captionA.rfind("A轴承:-", 0), 0u) << rep_.captionA;
   EXPECT_EQ(rep_.captionB, "B轴承:无法计算");
@@ -136,7 +135,7 @@ TEST_F(FailureRule, NegativeBaseOnOneBearingLeavesTheOtherCaption) {
   EXPECT_TRUE(st_.LifeSkippedB);
 
   // The next run that forms both lives clears the marks again.
-  EXPECT_EQ(ComputeLife(base_, st_, rep_), LifeRunOutcome::Completed);
+  EXPECT_EQ(ComputeLife(base_, st_, rep_, kFullStop), LifeRunOutcome::Completed);
   EXPECT_FALSE(st_.LifeSkippedA);
   EXPECT_FALSE(st_.LifeSkippedB);
 }
@@ -177,7 +176,7 @@ TEST(FailureRuleSteps, ZeroLoadsAndZeroFactors) {
     st.LhA = st.LhB = 77;
     RecordingReporter rep;
     // B floats, so A (held) takes Ka for the types without induced force.
-    EXPECT_EQ(ComputeAxialLoadsAndLives(st, false, true, rep), c.outcome);
+    EXPECT_EQ(ComputeAxialLoadsAndLives(st, false, true, rep, kFullStop), c.outcome);
     EXPECT_EQ(rep.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(st.LhA, 77.0f);
     EXPECT_EQ(st.LhB, 77.0f);

@@ -8,6 +8,7 @@
 namespace taliset {
 namespace {
 
+using testing::kFullStop;
 using testing::ReferenceCase1;
 
 // Gear 2 of the first reference shaft: Ft2 = 1910 N, Fr2 = 695.1832 N.
@@ -30,7 +31,7 @@ TEST(GearForces, Gear2TurnedIntoTheAxesOfGear1) {
     c.edit(in);
     ShaftSystemState st;
     RecordingReporter rep;
-    ASSERT_EQ(ComputeLife(in, st, rep), LifeRunOutcome::Completed);
+    ASSERT_EQ(ComputeLife(in, st, rep, kFullStop), LifeRunOutcome::Completed);
     EXPECT_EQ(st.Ft2y, c.Ft2y);
     EXPECT_EQ(st.Ft2z, c.Ft2z);
     EXPECT_NEAR(st.Fr2y, c.Fr2y, 0.0001);
@@ -47,7 +48,7 @@ TEST(GearForces, NoiseOfTheEightDecimalPiIsZeroedOnlyBelowAThousandth) {
   in.txtParameter[1] = "10/3000";
   ShaftSystemState st;
   RecordingReporter rep;
-  ASSERT_EQ(ComputeLife(in, st, rep), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeLife(in, st, rep, kFullStop), LifeRunOutcome::Completed);
   EXPECT_EQ(st.T1, 95.5f);
   EXPECT_EQ(st.T2, 28650.0f);
   EXPECT_EQ(st.Ft2, 573000.0f);
@@ -60,7 +61,7 @@ TEST(GearForces, NinetyDegreePressureAngleIsLargeButFinite) {
   in.txtGear[3] = "90";
   ShaftSystemState st;
   RecordingReporter rep;
-  EXPECT_EQ(ComputeLife(in, st, rep), LifeRunOutcome::Completed);
+  EXPECT_EQ(ComputeLife(in, st, rep, kFullStop), LifeRunOutcome::Completed);
   EXPECT_TRUE(rep.messages.empty());
   EXPECT_FLOAT_EQ(st.Fr1, 5.32064e11f);
 }
@@ -78,7 +79,7 @@ TEST(GearForces, AxialForceSignFollowsTheDirection) {
     in.optDirection2 = c.direction;
     ShaftSystemState st;
     RecordingReporter rep;
-    ASSERT_EQ(ComputeLife(in, st, rep), LifeRunOutcome::Completed);
+    ASSERT_EQ(ComputeLife(in, st, rep, kFullStop), LifeRunOutcome::Completed);
     EXPECT_NEAR(st.Fa1, c.sign * 202.9915f, 0.00005);
     EXPECT_NEAR(st.Fa2, c.sign * 405.9830f, 0.00005);
   }
@@ -93,7 +94,7 @@ TEST(SupportReactions, GearOneAloneBalancesOnBothBearings) {
   in.txtGear = {"200", "100", "0", "0", "0", "0", "0", "0"};
   ShaftSystemState st;
   RecordingReporter rep;
-  ASSERT_EQ(ComputeLife(in, st, rep), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeLife(in, st, rep, kFullStop), LifeRunOutcome::Completed);
   EXPECT_EQ(st.Ft1, 3000.0f);
   EXPECT_EQ(st.RxzA, 0.0f);
   EXPECT_EQ(st.RxzB, 0.0f);

@@ -8,9 +8,9 @@
 namespace taliset {
 namespace {
 
+using testing::kFullStop;
 using testing::ReferenceCase1;
 using testing::ReferenceCase2;
-using testing::ScopedNumberLocale;
 
 const std::vector<ResultCommand> kAllResultCommands = {
     ResultCommand::cmdSaveResult, ResultCommand::cmdSaveParameter, ResultCommand::Test,
@@ -18,10 +18,9 @@ const std::vector<ResultCommand> kAllResultCommands = {
 };
 
 TEST(ReferenceCases, SpurGearsOnSphericalRollerBearings) {
-  ScopedNumberLocale loc(numtext::NumberLocale::FullStop());
   ShaftSystemState st;
   RecordingReporter rep;
-  ASSERT_EQ(ComputeLife(ReferenceCase1(), st, rep), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeLife(ReferenceCase1(), st, rep, kFullStop), LifeRunOutcome::Completed);
 
   EXPECT_TRUE(rep.messages.empty());
   EXPECT_TRUE(st.InputsValid);
@@ -64,10 +63,9 @@ TEST(ReferenceCases, SpurGearsOnSphericalRollerBearings) {
 }
 
 TEST(ReferenceCases, HelicalGearsOnTaperedBearingsFaceToFace) {
-  ScopedNumberLocale loc(numtext::NumberLocale::FullStop());
   ShaftSystemState st;
   RecordingReporter rep;
-  ASSERT_EQ(ComputeLife(ReferenceCase2(), st, rep), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeLife(ReferenceCase2(), st, rep, kFullStop), LifeRunOutcome::Completed);
 
   EXPECT_TRUE(rep.messages.empty());
   EXPECT_NEAR(st.Fa1, -202.9915, 0.00005);
@@ -91,10 +89,9 @@ TEST(ReferenceCases, HelicalGearsOnTaperedBearingsFaceToFace) {
 }
 
 TEST(ReferenceCases, CaptionFollowsTheUsersDecimalSeparator) {
-  ScopedNumberLocale loc(numtext::NumberLocale{",", "."});
   ShaftSystemState st;
   RecordingReporter rep;
-  ASSERT_EQ(ComputeLife(ReferenceCase2(), st, rep), LifeRunOutcome::Completed);
+  ASSERT_EQ(ComputeLife(ReferenceCase2(), st, rep, numtext::NumberLocale{",", "."}), LifeRunOutcome::Completed);
   EXPECT_EQ(rep.captionB, "B轴承:503,3 万小时");
 }
 

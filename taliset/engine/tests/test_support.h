@@ -11,16 +11,7 @@ ShaftInputs ReferenceCase1();
 // single-row tapered roller bearings mounted face to face.
 ShaftInputs ReferenceCase2();
 
-// Pins the caption locale for the lifetime of the object.
-class ScopedNumberLocale {
- public:
-  explicit ScopedNumberLocale(numtext::NumberLocale loc) : saved_(numtext::CurrentNumberLocale()) {
-    numtext::SetCurrentNumberLocale(std::move(loc));
-  }
-  ~ScopedNumberLocale() { numtext::SetCurrentNumberLocale(saved_); }
-
- private:
-  numtext::NumberLocale saved_;
-};
+// Result captions with the full stop as decimal sign.
+inline const numtext::NumberLocale kFullStop = numtext::NumberLocale::FullStop();
 
 }  // namespace taliset::testing

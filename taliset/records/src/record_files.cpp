@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/errno_cause.h"
 #include "records/record_files.h"
 
 namespace taliset::records {
@@ -19,30 +20,8 @@ namespace {
 // Records handed to a visitor per block read: about 64 KiB per system call.
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
-std::string CauseText(int err) {
-  switch (err) {
-    case ENOENT: return "文件或文件夹不存在";
-    case EACCES:
-    case EPERM: return "没有访问权限";
-    case ENOSPC:
-    case EDQUOT: return "磁盘已满";
-    case EROFS: return "磁盘只读";
-    case EISDIR: return "同名的文件夹已存在";
-    case ENOTDIR: return "路径中有一部分不是文件夹";
-    case EIO: return "磁盘读写错误";
-    case EMFILE:
-    case ENFILE: return "打开的文件太多";
-    case EFBIG: return "文件太大";
-    case ENAMETOOLONG: return "路径太长";
-    case ELOOP: return "符号链接过多";
-    case EBUSY:
-    case ETXTBSY: return "文件正被使用";
-    default: return std::strerror(err);
-  }
-}
-
 RecordError SysError(RecordError::Kind kind, const fs::path& path, int err) {
-  return RecordError{kind, path.string(), CauseText(err), err};
+  return RecordError{kind, path.string(), files::ErrnoCause(err), err};
 }
 
 RecordError PlainError(RecordError::Kind kind, const fs::path& path, std::string cause) {
@@ -353,10 +332,13 @@ RecordResult<std::size_t> CountRecords(const fs::path& path, std::size_t slot) {
 }
 
 RecordResult<std::size_t> RecordScan(const fs::path& path, std::size_t slot, const SlotVisitor& visit) {
-  auto f = OpenForReading(path);
-  if (!f) return RecordResult<std::size_t>::Fail(f.error);
-  if (slot == 0) return Finish(f.value, RecordResult<std::size_t>{0, {}});
-  return Finish(f.value, ScanOpen(f.value, slot, visit));
+  // The visitor is the caller's code: whatever it throws comes back as an error.
+  return Guarded(path, RecordError::Kind::Read, [&]() -> RecordResult<std::size_t> {
+    auto f = OpenForReading(path);
+    if (!f) return RecordResult<std::size_t>::Fail(f.error);
+    if (slot == 0) return Finish(f.value, RecordResult<std::size_t>{0, {}});
+    return Finish(f.value, ScanOpen(f.value, slot, visit));
+  });
 }
 
 RecordResult<ShaftRecord> ReadShaft(const fs::path& path, std::size_t k) {

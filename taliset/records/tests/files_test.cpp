@@ -153,6 +153,20 @@ TEST_F(RecordFiles, PartialTrailingSlotIsNoRecordAndAnAppendWritesOverIt) {
   EXPECT_EQ(Contents(BearingPath(dir_)), one + Slot(Bearing("6206", 19.5f)));
 }
 
+TEST_F(RecordFiles, AVisitorThatThrowsEndsTheScanWithAnError) {
+  ASSERT_TRUE(AppendBearing(BearingPath(dir_), Bearing("A", 1)));
+  ASSERT_TRUE(AppendBearing(BearingPath(dir_), Bearing("B", 2)));
+  int visited = 0;
+  auto scan = RecordScan(BearingPath(dir_), kBearingSlot, [&](std::size_t, std::span<const unsigned char>) -> bool {
+    ++visited;
+    throw std::runtime_error("visitor gave up");
+  });
+  EXPECT_EQ(visited, 1);
+  ASSERT_FALSE(scan);
+  EXPECT_EQ(scan.error.kind, RecordError::Kind::Read);
+  EXPECT_NE(scan.error.Message().find("visitor gave up"), std::string::npos) << scan.error.Message();
+}
+
 TEST_F(RecordFiles, AppendReplaceAndReadByNumber) {
   const fs::path gear = GearPath(dir_);
   EXPECT_EQ(AppendShaft(gear, Shaft("A", 1)).value, 1u);

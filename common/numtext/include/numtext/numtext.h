@@ -41,16 +41,12 @@ struct NumberLocale {
   // The full stop as decimal separator: used for every number the program
   // writes into a box that it later reads back with ParseLeadingNumber.
   static NumberLocale FullStop() { return {".", ","}; }
-  // The separators of the process environment (LC_ALL / LC_NUMERIC / LANG).
-  static NumberLocale FromEnvironment();
+  // There is no hidden "current" locale: the windows take the user's from
+  // the toolkit, and every routine below that depends on a locale is handed
+  // one explicitly.
 
   bool operator==(const NumberLocale&) const = default;
 };
-
-// The user's locale.  Starts as FromEnvironment(); the window layer replaces
-// it with the separators of the toolkit's system locale at start-up.
-const NumberLocale& CurrentNumberLocale();
-void SetCurrentNumberLocale(NumberLocale loc);
 
 // Reads the longest leading decimal number after dropping every blank, tab and
 // line feed; the decimal separator is always the full stop.  No number gives 0.
@@ -62,8 +58,7 @@ Result<double> ParseLeadingNumber(std::string_view text);
 // writes one.  Thousands separators are accepted only between proper groups of
 // three digits in the integer part, so "0.1" under a comma locale is refused
 // instead of being read as 1.
-Result<double> ParseLocaleNumber(std::string_view text,
-                                 const NumberLocale& loc = CurrentNumberLocale());
+Result<double> ParseLocaleNumber(std::string_view text, const NumberLocale& loc);
 
 // x times 10^n, rounded to the nearest whole number with exact halves to even,
 // divided by 10^n.  The single overload rounds the result back to single.
@@ -78,8 +73,8 @@ Result<float> ToSingle(double x);
 
 // Shortest text of at most 15 (double) or 7 (single) significant digits.
 // Exponent form from 1E+15 (1E+07 for a single) up, and below 1E-04.
-std::string GeneralNumberText(double x, const NumberLocale& loc = CurrentNumberLocale());
-std::string GeneralNumberText(float x, const NumberLocale& loc = CurrentNumberLocale());
+std::string GeneralNumberText(double x, const NumberLocale& loc);
+std::string GeneralNumberText(float x, const NumberLocale& loc);
 
 // As GeneralNumberText but a blank before a non-negative value, always the
 // full stop, and no zero before the decimal point below 1 (" .5", "-.25").
@@ -88,7 +83,7 @@ std::string BasicNumberText(float x);
 
 // Three decimals, exact halves away from zero, at least one digit before the
 // separator.  A negative value that rounds to zero is written without sign.
-std::string Fixed3Text(double x, const NumberLocale& loc = CurrentNumberLocale());
+std::string Fixed3Text(double x, const NumberLocale& loc);
 
 // One item of a printed report line: a number is its BasicNumberText followed
 // by one blank; a text is unchanged.

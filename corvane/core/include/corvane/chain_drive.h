@@ -121,7 +121,7 @@ struct SpeedCheck {
 // the one assumed from the estimate.
 Outcome<SpeedCheck> CheckChainSpeed(SpeedBand assumed, std::string_view n1Text,
                                     std::string_view z1Text, std::string_view pitchText,
-                                    const numtext::NumberLocale& loc = numtext::CurrentNumberLocale());
+                                    const numtext::NumberLocale& loc);
 
 // Whether the static strength check is open: only for an estimated chain
 // speed below 3 m/s.  Fails only for a number beyond the double range.

@@ -37,11 +37,11 @@ std::vector<BoxText> GeometryBoxTexts(const GearState& state);
 // joined by " , " (Fixed3Text, angles in degrees), and a carriage return.
 // A value not yet computed is written as the empty text; a line none of whose
 // values has been computed is its label alone.  The numbers follow the given
-// locale's decimal separator (the user's by default): the printout is read
+// locale's decimal separator: the printout is read
 // by people only.
 std::vector<std::string> PrintReportLines(
-    const GearState& state, const numtext::NumberLocale& loc = numtext::CurrentNumberLocale());
+    const GearState& state, const numtext::NumberLocale& loc);
 std::string PrintReport(const GearState& state,
-                        const numtext::NumberLocale& loc = numtext::CurrentNumberLocale());
+                        const numtext::NumberLocale& loc);
 
 }  // namespace mirrow

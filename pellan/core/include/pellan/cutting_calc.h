@@ -55,7 +55,7 @@ struct CuttingResult {
 // shows S and F rounded half-even to three decimals with the separators of
 // `loc` (15 significant digits for S, 7 for F).
 CuttingResult CuttingCalc(const CuttingTexts& texts,
-                          const numtext::NumberLocale& loc = numtext::CurrentNumberLocale());
+                          const numtext::NumberLocale& loc);
 
 // The user-facing (Chinese, UTF-8) explanation of a failure, naming the box.
 std::string CuttingFailureText(const CuttingFailure& failure);

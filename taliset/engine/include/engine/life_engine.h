@@ -60,19 +60,20 @@ enum class LifeRunOutcome {
 // quantity as it was; an overflow or a division by zero ends the run with its
 // message, keeping everything stored before it and leaving the captions and
 // commands untouched.
-LifeRunOutcome ComputeLife(const ShaftInputs& inputs, ShaftSystemState& state, LifeReporter& reporter);
+LifeRunOutcome ComputeLife(const ShaftInputs& inputs, ShaftSystemState& state, LifeReporter& reporter,
+                           const numtext::NumberLocale& loc);
 
 // The second half of a run, from the radial loads RA and RB on: induced and
 // axial loads, equivalent loads, lives, captions and result commands.  Uses
 // the stored gear axial forces, own weight, speed and bearing data; the two
 // mounting options are those of the window at the moment the run gets here.
 LifeRunOutcome ComputeAxialLoadsAndLives(ShaftSystemState& state, bool assembleA, bool assembleB,
-                                         LifeReporter& reporter);
+                                         LifeReporter& reporter, const numtext::NumberLocale& loc);
 
 // The caption text of one bearing's life ("A轴承:4859 万小时" for 48,586,364 h):
 // the life in units of 10,000 hours, with no decimals above 10^7 h, one above
 // 10^5 h and two otherwise.  Uses the given locale's decimal separator.
 std::string LifeCaption(std::string_view prefix, float hours,
-                        const numtext::NumberLocale& loc = numtext::CurrentNumberLocale());
+                        const numtext::NumberLocale& loc);
 
 }  // namespace taliset

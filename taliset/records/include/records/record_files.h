@@ -127,8 +127,8 @@ RecordResult<std::size_t> CountRecords(const std::filesystem::path& path, std::s
 // its slot bytes to `visit`, which returns false to stop the walk.  Gives the
 // counter: the number of the last record handed over (the record count when
 // the walk was not stopped).  The file is read in large blocks.  An exception
-// thrown by `visit` is passed on (the file is closed); the library itself
-// throws none.
+// thrown by `visit` ends the walk and comes back as a read error (the file is
+// closed), like every other failure.
 using SlotVisitor = std::function<bool(std::size_t k, std::span<const unsigned char> slot)>;
 RecordResult<std::size_t> RecordScan(const std::filesystem::path& path, std::size_t slot,
                                      const SlotVisitor& visit);
