@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "pellan/form1.h"
+#include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  suiteui::UseToolkitNumberLocale();
-  pellan::Form1 window;
+  suiteui::PrepareApplication(app, QStringLiteral("pellan"));
+  suiteui::QtDialogs dialogs;
+  pellan::Form1 window(dialogs);
   window.show();
   return app.exec();
 }

@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-noto-cjk locales)
+          qt6-base-dev libgl-dev fonts-noto-cjk locales qt6-translations-l10n libqt6svg6 qt6-svg-dev
+          xvfb xauth imagemagick x11-utils cups printer-driver-cups-pdf poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -27,6 +28,6 @@ fi
 
 build=${BUILD_DIR:-build}
 if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=${SUITE_WERROR:-OFF}
 fi
 cmake --build "$build" -j"$(nproc)"

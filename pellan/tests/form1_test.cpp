@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "numtext/numtext.h"
+#include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 
@@ -18,23 +19,7 @@ namespace {
 
 // The user's locale is chosen by each fixture (the suite also runs under a
 // comma-decimal LANG) and restored afterwards.
-class UserLocale {
- public:
-  explicit UserLocale(const QLocale& locale) {
-    QLocale::setDefault(locale);
-    suiteui::UseToolkitNumberLocale();
-  }
-  ~UserLocale() {
-    QLocale::setDefault(savedLocale_);
-    numtext::SetCurrentNumberLocale(savedNumbers_);
-  }
-  UserLocale(const UserLocale&) = delete;
-  UserLocale& operator=(const UserLocale&) = delete;
-
- private:
-  const QLocale savedLocale_;
-  const numtext::NumberLocale savedNumbers_ = numtext::CurrentNumberLocale();
-};
+using suitetest::UserLocale;
 
 class Form1Test : public ::testing::Test {
  protected:
@@ -61,8 +46,8 @@ class Form1Test : public ::testing::Test {
   }
 
   UserLocale locale_;
-  suiteui::ScopedScriptedDialogs dialogs;
-  Form1 window;
+  suiteui::ScriptedDialogs dialogs;
+  Form1 window{dialogs};
 };
 
 TEST_F(Form1Test, KeyboardOnlyComputeClearAndNextCase) {
@@ -97,7 +82,7 @@ TEST_F(Form1Test, KeyboardOnlyComputeClearAndNextCase) {
   Enter();
   Enter();
   EXPECT_EQ(Caption(), "  S=636.943\n   F=63.694");
-  EXPECT_TRUE(dialogs->messages.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(Form1Test, EnterSelectsTheNextBoxSoTypingReplacesIt) {
@@ -166,13 +151,13 @@ TEST_F(Form1Test, RefusedInputsAreReportedAndFocusTheBox) {
     ASSERT_EQ(Caption(), "  S=636.943\n   F=254.777");
 
     for (int i = 0; i < 4; ++i) Box(names[i])->setText(c.texts[i]);
-    dialogs->messages.clear();
+    dialogs.messages.clear();
     Button("cmd1")->setFocus();
     Enter();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "切削速度计算");
-    EXPECT_EQ(dialogs->messages[0].text, c.message);
-    EXPECT_EQ(dialogs->messages[0].icon, suiteui::MessageIcon::Warning);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "切削速度计算");
+    EXPECT_EQ(dialogs.messages[0].text, c.message);
+    EXPECT_EQ(dialogs.messages[0].icon, suiteui::MessageIcon::Warning);
     EXPECT_EQ(Focus(), Box(c.box));
     EXPECT_EQ(Box(c.box)->selectedText(), Box(c.box)->text());
     EXPECT_EQ(Caption(), "  S=636.943\n   F=254.777");
@@ -191,7 +176,7 @@ TEST_F(Form1CommaTest, DecimalCommaReadAndWritten) {
   TypeAndEnter("4");
   Enter();
   EXPECT_EQ(Caption(), "  S=636,943\n   F=254,777");
-  EXPECT_TRUE(dialogs->messages.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
 
   Enter();
   TypeAndEnter("100");
@@ -199,8 +184,8 @@ TEST_F(Form1CommaTest, DecimalCommaReadAndWritten) {
   TypeAndEnter("0.1");  // "." groups thousands there and is misplaced here
   TypeAndEnter("4");
   Enter();
-  ASSERT_EQ(dialogs->messages.size(), 1u);
-  EXPECT_EQ(dialogs->messages[0].text, "进给量不是有效的数字，请重新输入。");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "进给量不是有效的数字，请重新输入。");
   EXPECT_EQ(Focus(), Box("txt3"));
   EXPECT_EQ(Caption(), "  S=636,943\n   F=254,777");
 }

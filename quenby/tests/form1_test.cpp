@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 
@@ -55,8 +56,8 @@ class Form1Test : public ::testing::Test {
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
   }
 
-  suiteui::ScopedScriptedDialogs dialogs;
-  Form1 window;
+  suiteui::ScriptedDialogs dialogs;
+  Form1 window{dialogs};
 };
 
 TEST_F(Form1Test, StartsWithDefaultsAndEmptyVerdictsOnTheButtonFace) {
@@ -114,17 +115,16 @@ TEST_F(Form1Test, DefaultInputsGiveTheWorkedResultsAndVerdictsOnPink) {
   EXPECT_EQ(Verdict(0), kShaftSafe);
   EXPECT_EQ(Verdict(1), kSplineAccept);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Background(i), QColor(255, 192, 255));
-  EXPECT_TRUE(dialogs->messages.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(Form1Test, SameVerdictsUnderACommaLocale) {
-  const QLocale saved;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  suiteui::UseToolkitNumberLocale();
-  Compute();
-  const QString nk = Text("Text9"), shaft = Verdict(0), spline = Verdict(1);
-  QLocale::setDefault(saved);
-  suiteui::UseToolkitNumberLocale();
+  QString nk, shaft, spline;
+  {
+    suitetest::UserLocale comma(suitetest::UserLocale::Comma());
+    Compute();
+    nk = Text("Text9"), shaft = Verdict(0), spline = Verdict(1);
+  }
   EXPECT_EQ(nk, QStringLiteral("7582.935"));
   EXPECT_EQ(shaft, kShaftSafe);
   EXPECT_EQ(spline, kSplineAccept);
@@ -169,7 +169,7 @@ TEST_F(Form1Test, SplineRejectionsAndLimits) {
        lead + QStringLiteral("   挤压应力 25") + outside},
   };
   for (const Case& k : cases) {
-    Form1 form;  // each case starts from the defaults
+    Form1 form{dialogs};  // each case starts from the defaults
     for (const auto& [name, text] : k.inputs) {
       QLineEdit* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
       edit->clear();
@@ -178,7 +178,7 @@ TEST_F(Form1Test, SplineRejectionsAndLimits) {
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label10_1"))->text(), k.verdict);
   }
-  EXPECT_TRUE(dialogs->messages.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
@@ -186,9 +186,9 @@ TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
   Type("Text4_0", QStringLiteral("0"));
   Type("Text1_0", QStringLiteral("3000"));
   Compute();
-  ASSERT_EQ(dialogs->messages.size(), 1u);
-  EXPECT_EQ(dialogs->messages[0].title, QStringLiteral("Quenby2005.04.21"));
-  EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("“变速器最高档传动比”为0，不能作除数，请重新输入。"));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Quenby2005.04.21"));
+  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("“变速器最高档传动比”为0，不能作除数，请重新输入。"));
   EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
   EXPECT_EQ(Text("Text13"), QStringLiteral("46.827"));
   EXPECT_EQ(Verdict(0), kShaftSafe);
@@ -199,21 +199,21 @@ TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
   Type("Text4_0", QStringLiteral("1"));
   Type("Text2_1", QStringLiteral("abc"));
   Compute();
-  ASSERT_EQ(dialogs->messages.size(), 2u);
-  EXPECT_EQ(dialogs->messages[1].text, QStringLiteral("“花键齿数(个)”为0，不能作除数，请重新输入。"));
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("“花键齿数(个)”为0，不能作除数，请重新输入。"));
   EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
   EXPECT_EQ(QApplication::focusWidget(), Edit("Text2_1"));
 
   Type("Text2_1", QStringLiteral("14"));
   Type("Text6_0", QStringLiteral("1e400"));
   Compute();
-  ASSERT_EQ(dialogs->messages.size(), 3u);
-  EXPECT_EQ(dialogs->messages[2].text, QStringLiteral("“传动轴外径(mm)”的数值超出范围，请重新输入。"));
+  ASSERT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(dialogs.messages[2].text, QStringLiteral("“传动轴外径(mm)”的数值超出范围，请重新输入。"));
 
   Type("Text6_0", QStringLiteral("1e200"));
   Compute();
-  ASSERT_EQ(dialogs->messages.size(), 4u);
-  EXPECT_EQ(dialogs->messages[3].text,
+  ASSERT_EQ(dialogs.messages.size(), 4u);
+  EXPECT_EQ(dialogs.messages[3].text,
             QStringLiteral("“传动轴临界转速(r/min)”的计算结果超出数值范围，请检查输入数据。"));
   for (const char* name : {"Text8", "Text9", "Text11", "Text12", "Text13"}) {
     EXPECT_FALSE(Text(name).contains(QStringLiteral("nf"), Qt::CaseInsensitive)) << name;
@@ -226,8 +226,8 @@ TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
 TEST_F(Form1Test, RefusedFirstPressLeavesTheVerdictsBlankOnTheButtonFace) {
   Type("Text5_0", QString());
   Compute();
-  ASSERT_EQ(dialogs->messages.size(), 1u);
-  EXPECT_EQ(dialogs->messages[0].text,
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
             QStringLiteral("“传动轴两十字轴中心距(mm)”为0，不能作除数，请重新输入。"));
   EXPECT_EQ(Text("Text8"), QString());
   for (int i = 0; i < 2; ++i) {

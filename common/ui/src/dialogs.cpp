@@ -2,39 +2,130 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace suiteui {
 
 namespace {
 
-DialogSeam*& Installed() {
-  static DialogSeam* seam = nullptr;
-  return seam;
-}
-
-QtDialogs& Real() {
-  static QtDialogs real;
-  return real;
-}
-
 MessageAnswer FirstButton(MessageButtons buttons) {
   return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
+// The answer of a box closed without a button (Escape, the title bar).
+MessageAnswer Dismissed(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::OkCancel: return MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+  }
+  return MessageAnswer::Cancel;
+}
+
 }  // namespace
 
-DialogSeam& Dialogs() { return Installed() ? *Installed() : Real(); }
+void ShowMessage(DialogSeam& seam, QWidget* parent, const QString& title, const QString& text,
+                 MessageIcon icon) {
+  seam.Message(parent, {title, text, icon, MessageButtons::Ok});
+}
 
-void SetDialogs(DialogSeam* seam) { Installed() = seam; }
+// ------------------------------------------------------------ printing --
 
-void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
-  Dialogs().Message(parent, {title, text, icon, MessageButtons::Ok});
+bool PaintTextPages(QPrinter& printer, const QStringList& lines, const QFont& font, QString* error) {
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (error) *error = QStringLiteral("无法开始打印");
+    return false;
+  }
+  // Point sizes follow the device, so the face has its size on paper.
+  painter.setFont(QFont(font, &printer));
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int bottom = printer.height();
+  int y = metrics.ascent();
+  for (const QString& line : lines) {
+    if (y + metrics.descent() > bottom) {
+      printer.newPage();
+      y = metrics.ascent();
+    }
+    painter.drawText(0, y, line);
+    y += metrics.lineSpacing();
+  }
+  return painter.end();
+}
+
+bool PaintImagePage(QPrinter& printer, const QImage& image, QString* error) {
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (error) *error = QStringLiteral("无法开始打印");
+    return false;
+  }
+  // The size the image has on a 96 dpi screen, shrunk to the page if larger.
+  const double scale = printer.resolution() / (96.0 * image.devicePixelRatio());
+  QSizeF size(image.width() * scale, image.height() * scale);
+  size = size.boundedTo(QSizeF(printer.width(), printer.height()));
+  QSizeF fitted = QSizeF(image.size()).scaled(size, Qt::KeepAspectRatio);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(QPointF(0, 0), fitted), image);
+  return painter.end();
+}
+
+namespace {
+
+// Asks whether to save the pages as PDF; the file name, or empty.
+QString AskForPdf(DialogSeam& seam, QWidget* parent, const QString& title) {
+  const MessageAnswer answer = seam.Message(
+      parent, {title, QStringLiteral("没有配置打印机。是否将打印内容保存为 PDF 文件？"),
+               MessageIcon::Question, MessageButtons::YesNo});
+  if (answer != MessageAnswer::Yes) return {};
+  return seam.SaveFileName(parent, {QStringLiteral("保存为 PDF 文件"), {}, QStringLiteral("打印.pdf"),
+                                    QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf")});
+}
+
+template <class Paint>
+bool PrintOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title, PrintResult result,
+                     Paint paint) {
+  switch (result.outcome) {
+    case PrintOutcome::Printed:
+      return true;
+    case PrintOutcome::Failed:
+      ShowMessage(seam, parent, title, QStringLiteral("打印失败：") + result.error, MessageIcon::Critical);
+      return false;
+    case PrintOutcome::NoPrinter:
+      break;
+  }
+  const QString path = AskForPdf(seam, parent, title);
+  if (path.isEmpty()) return false;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(path);
+  QString error;
+  if (!paint(pdf, &error)) {
+    ShowMessage(seam, parent, title,
+                QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), error),
+                MessageIcon::Critical);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PrintTextOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title,
+                         const QStringList& lines, const QFont& font) {
+  return PrintOrOfferPdf(seam, parent, title, seam.PrintText(parent, lines, font),
+                         [&](QPrinter& p, QString* e) { return PaintTextPages(p, lines, font, e); });
+}
+
+bool PrintImageOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title,
+                          const QImage& image) {
+  return PrintOrOfferPdf(seam, parent, title, seam.PrintImage(parent, image),
+                         [&](QPrinter& p, QString* e) { return PaintImagePage(p, image, e); });
 }
 
 // ------------------------------------------------------------ real ones --
@@ -58,12 +149,14 @@ MessageAnswer QtDialogs::Message(QWidget* parent, const MessageRequest& request)
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
   }
-  switch (box.exec()) {
+  box.exec();
+  // The button the user clicked decides, not exec()'s return code.
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return MessageAnswer::Ok;
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
-    default: return request.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
-                                                                : FirstButton(request.buttons);
+    default: return Dismissed(request.buttons);
   }
 }
 
@@ -79,6 +172,20 @@ QString RunFileDialog(QWidget* parent, const FileRequest& request, QFileDialog::
   return dialog.selectedFiles().first();
 }
 
+// The default printer, or none when no printer is configured.
+bool HasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+template <class Paint>
+PrintResult PrintOnDefault(Paint paint) {
+  if (!HasDefaultPrinter()) return {PrintOutcome::NoPrinter, {}};
+  QPrinter printer(QPrinter::HighResolution);
+  if (!printer.isValid()) return {PrintOutcome::NoPrinter, {}};
+  QString error;
+  if (!paint(printer, &error)) return {PrintOutcome::Failed, error};
+  if (printer.printerState() == QPrinter::Error) return {PrintOutcome::Failed, QStringLiteral("打印机报告错误")};
+  return {};
+}
+
 }  // namespace
 
 QString QtDialogs::SaveFileName(QWidget* parent, const FileRequest& request) {
@@ -89,51 +196,18 @@ QString QtDialogs::OpenFileName(QWidget* parent, const FileRequest& request) {
   return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
-namespace {
-
-// Opens a print job on the default printer; false with a reason when there is
-// no printer or the job cannot start.
-bool BeginPrinting(QPrinter& printer, QPainter& painter, QString* error) {
-  if (!printer.isValid()) {
-    if (error) *error = QStringLiteral("没有可用的打印机");
-    return false;
-  }
-  if (!painter.begin(&printer)) {
-    if (error) *error = QStringLiteral("无法开始打印");
-    return false;
-  }
-  return true;
+PrintResult QtDialogs::PrintText(QWidget*, const QStringList& lines, const QFont& font) {
+  return PrintOnDefault([&](QPrinter& p, QString* e) { return PaintTextPages(p, lines, font, e); });
 }
 
-}  // namespace
-
-bool QtDialogs::PrintText(QWidget*, const QStringList& lines, QString* error) {
-  QPrinter printer;
-  QPainter painter;
-  if (!BeginPrinting(printer, painter, error)) return false;
-  const QFontMetrics metrics = painter.fontMetrics();
-  int y = metrics.ascent();
-  for (const QString& line : lines) {
-    if (y > printer.height() - metrics.descent()) {
-      printer.newPage();
-      y = metrics.ascent();
-    }
-    painter.drawText(0, y, line);
-    y += metrics.lineSpacing();
-  }
-  return painter.end();
-}
-
-bool QtDialogs::PrintImage(QWidget*, const QImage& image, QString* error) {
-  QPrinter printer;
-  QPainter painter;
-  if (!BeginPrinting(printer, painter, error)) return false;
-  painter.drawImage(0, 0, image);
-  return painter.end();
+PrintResult QtDialogs::PrintImage(QWidget*, const QImage& image) {
+  return PrintOnDefault([&](QPrinter& p, QString* e) { return PaintImagePage(p, image, e); });
 }
 
 bool QtDialogs::OtherCopyRunning(const QString& key) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  // The user's runtime folder: one claim per user and session, removed with it.
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  QDir().mkpath(folder);
   auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(key + QStringLiteral(".lock")));
   lock->setStaleLockTime(0);  // a lock left by a crashed copy is recognised by its process id
   if (!lock->tryLock(0)) return lock->error() == QLockFile::LockFailedError;
@@ -151,34 +225,35 @@ MessageAnswer ScriptedDialogs::Message(QWidget*, const MessageRequest& request) 
   return answer;
 }
 
-QString ScriptedDialogs::SaveFileName(QWidget*, const FileRequest& request) {
-  fileRequests.push_back(request);
-  if (fileAnswers.empty()) return {};
-  QString answer = fileAnswers.front();
-  fileAnswers.pop_front();
+namespace {
+
+QString NextAnswer(std::deque<QString>& answers) {
+  if (answers.empty()) return {};
+  QString answer = answers.front();
+  answers.pop_front();
   return answer;
 }
 
-QString ScriptedDialogs::OpenFileName(QWidget* parent, const FileRequest& request) {
-  return SaveFileName(parent, request);
+}  // namespace
+
+QString ScriptedDialogs::SaveFileName(QWidget*, const FileRequest& request) {
+  saveRequests.push_back(request);
+  return NextAnswer(saveAnswers);
 }
 
-bool ScriptedDialogs::PrintText(QWidget*, const QStringList& lines, QString* error) {
-  if (printerFails) {
-    if (error) *error = QStringLiteral("没有可用的打印机");
-    return false;
-  }
-  printed.push_back({lines, {}});
-  return true;
+QString ScriptedDialogs::OpenFileName(QWidget*, const FileRequest& request) {
+  openRequests.push_back(request);
+  return NextAnswer(openAnswers);
 }
 
-bool ScriptedDialogs::PrintImage(QWidget*, const QImage& image, QString* error) {
-  if (printerFails) {
-    if (error) *error = QStringLiteral("没有可用的打印机");
-    return false;
-  }
-  printed.push_back({{}, image});
-  return true;
+PrintResult ScriptedDialogs::PrintText(QWidget*, const QStringList& lines, const QFont& font) {
+  if (printResult.outcome == PrintOutcome::Printed) printed.push_back({lines, font, {}});
+  return printResult;
+}
+
+PrintResult ScriptedDialogs::PrintImage(QWidget*, const QImage& image) {
+  if (printResult.outcome == PrintOutcome::Printed) printed.push_back({{}, {}, image});
+  return printResult;
 }
 
 bool ScriptedDialogs::OtherCopyRunning(const QString&) { return otherCopyRunning; }

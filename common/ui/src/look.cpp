@@ -1,10 +1,13 @@
 #include "suiteui/look.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-
-#include "numtext/numtext.h"
+#include <QTranslator>
 
 namespace suiteui {
 
@@ -24,9 +27,26 @@ int Twips(int twips) {
   return qRound(twips * dpi / 1440.0);
 }
 
-void UseToolkitNumberLocale() {
+numtext::NumberLocale UserNumberLocale() {
   const QLocale locale;
-  numtext::SetCurrentNumberLocale({U8(locale.decimalPoint()), U8(locale.groupSeparator())});
+  return {U8(locale.decimalPoint()), U8(locale.groupSeparator())};
+}
+
+bool InstallChineseTranslation(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
+void PrepareApplication(QApplication& app, const QString& program) {
+  InstallChineseTranslation(app);
+  QGuiApplication::setDesktopFileName(program);
+  const QString icon = QStringLiteral(":/icons/%1.svg").arg(program);
+  if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
 }
 
 }  // namespace suiteui

@@ -1,40 +1,134 @@
+#include <QApplication>
 #include <QCoreApplication>
-#include <QLocale>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include "numtext/numtext.h"
+#include <functional>
+
+#include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 
 namespace {
 
-TEST(ScriptedDialogs, RecordsRequestsAndAnswersFromTheScript) {
-  suiteui::ScopedScriptedDialogs dialogs;
-  dialogs->messageAnswers = {suiteui::MessageAnswer::No};
-  dialogs->fileAnswers = {QStringLiteral("/tmp/cs.txt")};
+using suiteui::MessageAnswer;
+using suiteui::MessageButtons;
+using suiteui::MessageIcon;
+using suiteui::PrintOutcome;
 
-  EXPECT_EQ(suiteui::Dialogs().Message(nullptr, {"T", "first", suiteui::MessageIcon::Question,
-                                                 suiteui::MessageButtons::YesNo}),
-            suiteui::MessageAnswer::No);
-  suiteui::ShowMessage(nullptr, QStringLiteral("Taliset"), QStringLiteral("数值溢出  "));
-  ASSERT_EQ(dialogs->messages.size(), 2u);
-  EXPECT_EQ(dialogs->messages[1].title, QStringLiteral("Taliset"));
-  EXPECT_EQ(dialogs->messages[1].text, QStringLiteral("数值溢出  "));
-
-  EXPECT_EQ(suiteui::Dialogs().SaveFileName(nullptr, {}), QStringLiteral("/tmp/cs.txt"));
-  EXPECT_TRUE(suiteui::Dialogs().SaveFileName(nullptr, {}).isEmpty());  // script ran out: cancel
+// Runs `act` on the first modal dialog of type T once the event loop shows it.
+template <class T>
+void WhenShown(std::function<void(T*)> act) {
+  QTimer::singleShot(0, [act] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<T*>(top); dialog && dialog->isVisible()) {
+        act(dialog);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no dialog of type " << T::staticMetaObject.className() << " is shown";
+  });
 }
 
-TEST(ScriptedDialogs, RealDialogsComeBackAfterTheGuard) {
-  suiteui::DialogSeam* inside = nullptr;
-  {
-    suiteui::ScopedScriptedDialogs dialogs;
-    inside = &suiteui::Dialogs();
-    EXPECT_EQ(inside, &dialogs.dialogs);
+suiteui::FileRequest Captioned(const QString& caption) {
+  suiteui::FileRequest request;
+  request.caption = caption;
+  return request;
+}
+
+TEST(ScriptedDialogs, RecordsRequestsAndAnswersFromSeparateQueues) {
+  suiteui::ScriptedDialogs dialogs;
+  dialogs.messageAnswers = {MessageAnswer::No};
+  dialogs.openAnswers = {QStringLiteral("/tmp/in.sav")};
+  dialogs.saveAnswers = {QStringLiteral("/tmp/cs.txt")};
+
+  EXPECT_EQ(dialogs.Message(nullptr, {"T", "first", MessageIcon::Question, MessageButtons::YesNo}),
+            MessageAnswer::No);
+  suiteui::ShowMessage(dialogs, nullptr, QStringLiteral("Taliset"), QStringLiteral("数值溢出  "));
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Taliset"));
+  EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("数值溢出  "));
+
+  EXPECT_EQ(dialogs.SaveFileName(nullptr, Captioned(QStringLiteral("save"))), QStringLiteral("/tmp/cs.txt"));
+  EXPECT_EQ(dialogs.OpenFileName(nullptr, Captioned(QStringLiteral("open"))), QStringLiteral("/tmp/in.sav"));
+  EXPECT_TRUE(dialogs.SaveFileName(nullptr, {}).isEmpty());  // script ran out: cancelled
+  ASSERT_EQ(dialogs.saveRequests.size(), 2u);
+  ASSERT_EQ(dialogs.openRequests.size(), 1u);
+  EXPECT_EQ(dialogs.openRequests[0].caption, QStringLiteral("open"));
+}
+
+// The real message box: the answer is the button the user clicked, and the
+// buttons carry Qt's Chinese texts.
+TEST(RealDialogs, MessageBoxAnswersTheClickedButton) {
+  struct Case {
+    MessageButtons buttons;
+    QMessageBox::StandardButton click;
+    QString caption;
+    MessageAnswer answer;
+  };
+  const Case cases[] = {
+      {MessageButtons::Ok, QMessageBox::Ok, QStringLiteral("确定"), MessageAnswer::Ok},
+      {MessageButtons::OkCancel, QMessageBox::Ok, QStringLiteral("确定"), MessageAnswer::Ok},
+      {MessageButtons::OkCancel, QMessageBox::Cancel, QStringLiteral("取消"), MessageAnswer::Cancel},
+      {MessageButtons::YesNo, QMessageBox::Yes, QStringLiteral("是"), MessageAnswer::Yes},
+      {MessageButtons::YesNo, QMessageBox::No, QStringLiteral("否"), MessageAnswer::No},
+  };
+  for (const Case& c : cases) {
+    QString shownTitle, shownCaption;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      shownTitle = box->windowTitle();
+      QAbstractButton* button = box->button(c.click);
+      ASSERT_NE(button, nullptr);
+      shownCaption = button->text().remove(QLatin1Char('&')).section(QLatin1Char('('), 0, 0);
+      QTest::mouseClick(button, Qt::LeftButton);
+    });
+    suiteui::QtDialogs real;
+    EXPECT_EQ(real.Message(nullptr, {QStringLiteral("Pellan"), QStringLiteral("文本"),
+                                     MessageIcon::Warning, c.buttons}),
+              c.answer);
+    EXPECT_EQ(shownTitle, QStringLiteral("Pellan"));
+    EXPECT_EQ(shownCaption, c.caption);
   }
-  EXPECT_NE(&suiteui::Dialogs(), inside);
-  EXPECT_NE(dynamic_cast<suiteui::QtDialogs*>(&suiteui::Dialogs()), nullptr);
+}
+
+TEST(RealDialogs, EscapeOnAYesNoBoxAnswersNo) {
+  WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  suiteui::QtDialogs real;
+  EXPECT_EQ(real.Message(nullptr, {"T", "?", MessageIcon::Question, MessageButtons::YesNo}),
+            MessageAnswer::No);
+}
+
+TEST(RealDialogs, SaveDialogProposesTheNameAndReturnsTheChosenPath) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString proposed;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    proposed = name->text();
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  suiteui::QtDialogs real;
+  const QString chosen = real.SaveFileName(
+      nullptr, {QStringLiteral("保存"), folder.path(), QStringLiteral("cs.txt"),
+                QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt")});
+  EXPECT_EQ(proposed, QStringLiteral("cs.txt"));
+  EXPECT_EQ(chosen, folder.filePath(QStringLiteral("cs.txt")));
+}
+
+TEST(RealDialogs, CancelledOpenDialogReturnsNothing) {
+  WhenShown<QFileDialog>([](QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  suiteui::QtDialogs real;
+  EXPECT_TRUE(real.OpenFileName(nullptr, Captioned(QStringLiteral("打开"))).isEmpty());
 }
 
 TEST(SingleCopy, SecondClaimSeesTheFirst) {
@@ -44,17 +138,52 @@ TEST(SingleCopy, SecondClaimSeesTheFirst) {
   EXPECT_TRUE(second.OtherCopyRunning(key));
 }
 
-TEST(Look, ToolkitLocaleReachesTheNumberRules) {
-  const QLocale saved;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  suiteui::UseToolkitNumberLocale();
-  EXPECT_EQ(numtext::CurrentNumberLocale().decimal, ",");
-  EXPECT_EQ(numtext::GeneralNumberText(2.5, numtext::CurrentNumberLocale()), "2,5");
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  suiteui::UseToolkitNumberLocale();
-  EXPECT_EQ(numtext::CurrentNumberLocale().decimal, ".");
-  QLocale::setDefault(saved);
-  suiteui::UseToolkitNumberLocale();
+TEST(Printing, WithoutAPrinterTheUserMaySaveAPdf) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("out.pdf"));
+  suiteui::ScriptedDialogs dialogs;
+  dialogs.printResult = {PrintOutcome::NoPrinter, {}};
+  dialogs.messageAnswers = {MessageAnswer::Yes};
+  dialogs.saveAnswers = {path};
+
+  EXPECT_TRUE(suiteui::PrintTextOrOfferPdf(dialogs, nullptr, QStringLiteral("Mirrow"),
+                                           {QStringLiteral("法向模数"), QStringLiteral("齿数")},
+                                           suiteui::SongFont(12)));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Mirrow"));
+  EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs.saveRequests[0].filter, QStringLiteral("PDF 文件 (*.pdf)"));
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  EXPECT_TRUE(dialogs.printed.empty());
+}
+
+TEST(Printing, DecliningThePdfOrAFailingPrinterPrintsNothing) {
+  suiteui::ScriptedDialogs declined;
+  declined.printResult = {PrintOutcome::NoPrinter, {}};
+  declined.messageAnswers = {MessageAnswer::No};
+  EXPECT_FALSE(suiteui::PrintImageOrOfferPdf(declined, nullptr, QStringLiteral("T"), QImage(10, 10, QImage::Format_RGB32)));
+  EXPECT_TRUE(declined.saveRequests.empty());
+
+  suiteui::ScriptedDialogs failing;
+  failing.printResult = {PrintOutcome::Failed, QStringLiteral("缺纸")};
+  EXPECT_FALSE(suiteui::PrintTextOrOfferPdf(failing, nullptr, QStringLiteral("T"), {QStringLiteral("x")},
+                                            suiteui::SongFont(12)));
+  ASSERT_EQ(failing.messages.size(), 1u);
+  EXPECT_EQ(failing.messages[0].text, QStringLiteral("打印失败：缺纸"));
+  EXPECT_EQ(failing.messages[0].icon, MessageIcon::Critical);
+}
+
+TEST(Look, UserNumberLocaleFollowsTheToolkitLocale) {
+  {
+    suitetest::UserLocale comma(suitetest::UserLocale::Comma());
+    EXPECT_EQ(suiteui::UserNumberLocale().decimal, ",");
+  }
+  suitetest::UserLocale stop(suitetest::UserLocale::FullStop());
+  EXPECT_EQ(suiteui::UserNumberLocale().decimal, ".");
 }
 
 }  // namespace

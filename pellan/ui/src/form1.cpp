@@ -71,7 +71,7 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   setWindowIcon(WindowIcon());
@@ -172,10 +172,11 @@ void Form1::FocusBox(QLineEdit* box) {
 
 void Form1::Compute() {
   const CuttingResult result = CuttingCalc({suiteui::U8(txt1_->text()), suiteui::U8(txt2_->text()),
-                                            suiteui::U8(txt3_->text()), suiteui::U8(txt4_->text())});
+                                            suiteui::U8(txt3_->text()), suiteui::U8(txt4_->text())},
+                                           suiteui::UserNumberLocale());
   if (!result.ok()) {
     QLineEdit* const boxes[] = {txt1_, txt2_, txt3_, txt4_};
-    suiteui::ShowMessage(this, kTitle, suiteui::Q(CuttingFailureText(*result.failure)),
+    suiteui::ShowMessage(dialogs_, this, kTitle, suiteui::Q(CuttingFailureText(*result.failure)),
                          suiteui::MessageIcon::Warning);
     FocusBox(boxes[static_cast<int>(result.failure->box)]);
     return;

@@ -101,7 +101,7 @@ int VerdictHeight(const QLabel& label, int width) {
 
 QString Form1::Caption() { return QStringLiteral("Quenby2005.04.21"); }
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(Caption());
   BuildWindow();
@@ -233,7 +233,7 @@ void Form1::Command1Click() {
   WindowBoxes boxes(edits_, verdicts_);
   // Both checks run on a copy first: a refused input changes no result.
   if (const std::optional<Problem> problem = TryChecks(boxes)) {
-    suiteui::ShowMessage(this, Caption(), Q(ProblemMessage(*problem)),
+    suiteui::ShowMessage(dialogs_, this, Caption(), Q(ProblemMessage(*problem)),
                          suiteui::MessageIcon::Warning);
     if (problem->reason != Reason::ResultBeyondRange) {
       QLineEdit* edit = BoxEdit(problem->box);

@@ -1,9 +1,11 @@
 // The one seam through which a window reaches the user outside itself:
-// message boxes, file dialogs, printing and the single-copy check.  Windows
-// call Dialogs(); tests install a ScriptedDialogs that records every request
-// and answers from a script, so no human is needed.
+// message boxes, file dialogs, printing and the single-copy check.  Each
+// window is handed its seam when it is built: the program hands it the real
+// Qt dialogs, tests a ScriptedDialogs that records every request and answers
+// from a script, so no human is needed.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@
 #include <vector>
 
 class QLockFile;
+class QPrinter;
 class QWidget;
 
 namespace suiteui {
@@ -36,6 +39,13 @@ struct FileRequest {
   QString defaultSuffix;  // e.g. "txt"
 };
 
+// What became of a print job.
+enum class PrintOutcome { Printed, NoPrinter, Failed };
+struct PrintResult {
+  PrintOutcome outcome = PrintOutcome::Printed;
+  QString error;  // the reason, for Failed
+};
+
 class DialogSeam {
  public:
   virtual ~DialogSeam() = default;
@@ -43,24 +53,33 @@ class DialogSeam {
   // The chosen path, or an empty text when the user cancelled.
   virtual QString SaveFileName(QWidget* parent, const FileRequest& request) = 0;
   virtual QString OpenFileName(QWidget* parent, const FileRequest& request) = 0;
-  // Lines of text on the default printer, top left of the first page, in
-  // the printer's default font.  False (with a reason) when it failed.
-  virtual bool PrintText(QWidget* parent, const QStringList& lines, QString* error) = 0;
-  // An image on the default printer, top left of the first page.
-  virtual bool PrintImage(QWidget* parent, const QImage& image, QString* error) = 0;
-  // True when another copy of the program named by `key` is running; the
-  // first caller holds the claim until the process ends.
+  // Lines of text in `font` on the default printer, from the top left of the
+  // printable area, continued on further pages when they do not fit.
+  virtual PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) = 0;
+  // An image on the default printer, top left of the printable area, at the
+  // size it has on the screen.
+  virtual PrintResult PrintImage(QWidget* parent, const QImage& image) = 0;
+  // True when another copy of the program named by `key` runs for this user;
+  // the first caller holds the claim until its process ends.
   virtual bool OtherCopyRunning(const QString& key) = 0;
 };
 
-// The installed seam; the real dialogs unless a test installed another.
-DialogSeam& Dialogs();
-// Installs `seam` (not owned); nullptr restores the real dialogs.
-void SetDialogs(DialogSeam* seam);
-
-// Convenience: a modal message box with an OK button.
-void ShowMessage(QWidget* parent, const QString& title, const QString& text,
+// A modal message box with an OK button.
+void ShowMessage(DialogSeam& seam, QWidget* parent, const QString& title, const QString& text,
                  MessageIcon icon = MessageIcon::None);
+
+// Prints through the seam and tells the user, in a box titled `title`, what
+// went wrong.  With no printer configured it offers to save the same pages as
+// a PDF file instead.  True when the pages were printed or saved.
+bool PrintTextOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title,
+                         const QStringList& lines, const QFont& font);
+bool PrintImageOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title,
+                          const QImage& image);
+
+// The page painters shared by the printer and the PDF file.  False with a
+// reason when the device could not be opened.
+bool PaintTextPages(QPrinter& printer, const QStringList& lines, const QFont& font, QString* error);
+bool PaintImagePage(QPrinter& printer, const QImage& image, QString* error);
 
 class QtDialogs : public DialogSeam {
  public:
@@ -69,8 +88,8 @@ class QtDialogs : public DialogSeam {
   MessageAnswer Message(QWidget* parent, const MessageRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileRequest& request) override;
   QString OpenFileName(QWidget* parent, const FileRequest& request) override;
-  bool PrintText(QWidget* parent, const QStringList& lines, QString* error) override;
-  bool PrintImage(QWidget* parent, const QImage& image, QString* error) override;
+  PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) override;
+  PrintResult PrintImage(QWidget* parent, const QImage& image) override;
   bool OtherCopyRunning(const QString& key) override;
 
  private:
@@ -78,40 +97,32 @@ class QtDialogs : public DialogSeam {
 };
 
 // For tests: records every request and answers from queues.  A message with
-// no scripted answer gets Ok (or Yes / Cancel as the buttons allow: the first
-// button); a file dialog with no scripted answer is cancelled.
+// no scripted answer gets its first button (Ok or Yes); a file dialog with
+// no scripted answer is cancelled.
 class ScriptedDialogs : public DialogSeam {
  public:
   struct Printed {
     QStringList lines;
+    QFont font;
     QImage image;
   };
 
   MessageAnswer Message(QWidget* parent, const MessageRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileRequest& request) override;
   QString OpenFileName(QWidget* parent, const FileRequest& request) override;
-  bool PrintText(QWidget* parent, const QStringList& lines, QString* error) override;
-  bool PrintImage(QWidget* parent, const QImage& image, QString* error) override;
+  PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) override;
+  PrintResult PrintImage(QWidget* parent, const QImage& image) override;
   bool OtherCopyRunning(const QString& key) override;
 
   std::vector<MessageRequest> messages;
-  std::vector<FileRequest> fileRequests;
-  std::vector<Printed> printed;
+  std::vector<FileRequest> saveRequests;
+  std::vector<FileRequest> openRequests;
+  std::vector<Printed> printed;  // only jobs that printed
   std::deque<MessageAnswer> messageAnswers;
-  std::deque<QString> fileAnswers;
-  bool printerFails = false;
+  std::deque<QString> saveAnswers;
+  std::deque<QString> openAnswers;
+  PrintResult printResult;  // what every print job reports
   bool otherCopyRunning = false;
-};
-
-// Installs a ScriptedDialogs for the lifetime of the guard.
-class ScopedScriptedDialogs {
- public:
-  ScopedScriptedDialogs() { SetDialogs(&dialogs); }
-  ~ScopedScriptedDialogs() { SetDialogs(nullptr); }
-  ScopedScriptedDialogs(const ScopedScriptedDialogs&) = delete;
-  ScopedScriptedDialogs& operator=(const ScopedScriptedDialogs&) = delete;
-  ScriptedDialogs* operator->() { return &dialogs; }
-  ScriptedDialogs dialogs;
 };
 
 }  // namespace suiteui

@@ -1,5 +1,5 @@
 // Small helpers every window of the suite shares: Song typeface, twips,
-// UTF-8 texts, and the user's number locale.
+// UTF-8 texts, the user's number conventions and the application set-up.
 #pragma once
 
 #include <QFont>
@@ -7,6 +7,11 @@
 
 #include <string>
 #include <string_view>
+
+#include "numtext/numtext.h"
+
+class QApplication;
+class QCoreApplication;
 
 namespace suiteui {
 
@@ -21,8 +26,17 @@ inline QString Q(std::string_view utf8) {
 }
 inline std::string U8(const QString& text) { return text.toUtf8().toStdString(); }
 
-// Takes the decimal and thousands separators of the toolkit's default
-// locale into the number rules.  Call at start-up and after QLocale::setDefault.
-void UseToolkitNumberLocale();
+// The decimal and thousands separators of the user's locale (the toolkit's
+// default locale), for texts the user reads and numbers the user types.
+numtext::NumberLocale UserNumberLocale();
+
+// Loads Qt's own Chinese texts (确定, 取消, 复制 ...); false when the
+// translation is not installed.
+bool InstallChineseTranslation(QCoreApplication& app);
+
+// What every program does before its first window: Qt's Chinese texts, the
+// desktop file name (so the desktop matches windows to the menu entry) and
+// the program's icon from the resource ":/icons/<program>.svg".
+void PrepareApplication(QApplication& app, const QString& program);
 
 }  // namespace suiteui

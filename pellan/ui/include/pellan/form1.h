@@ -8,13 +8,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace suiteui {
+class DialogSeam;
+}
+
 namespace pellan {
 
 class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  explicit Form1(suiteui::DialogSeam& dialogs, QWidget* parent = nullptr);
 
  private:
   void Compute();  // 计 算
@@ -29,6 +33,7 @@ class Form1 : public QWidget {
   QLabel* lab1_ = nullptr;
   QPushButton* cmd1_ = nullptr;
   QPushButton* cmd2_ = nullptr;
+  suiteui::DialogSeam& dialogs_;
   QPushButton* cmd3_ = nullptr;
 };
 

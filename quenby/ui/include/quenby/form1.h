@@ -13,13 +13,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace suiteui {
+class DialogSeam;
+}
+
 namespace quenby {
 
 class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  explicit Form1(suiteui::DialogSeam& dialogs, QWidget* parent = nullptr);
 
   // The window's caption, also the title of its messages.
   static QString Caption();
@@ -35,6 +39,7 @@ class Form1 : public QWidget {
   QLabel* verdicts_[2] = {nullptr, nullptr};     // Label10_0, Label10_1
   QPushButton* command1_ = nullptr;
   QPushButton* command2_ = nullptr;
+  suiteui::DialogSeam& dialogs_;
 };
 
 }  // namespace quenby

@@ -1,7 +1,6 @@
 // main() of every window test program: an offscreen QApplication (unless a
-// platform was chosen), the user's number locale, then GoogleTest.
+// platform was chosen) with Qt's Chinese texts, then GoogleTest.
 #include <QApplication>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +9,7 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  suiteui::UseToolkitNumberLocale();
+  suiteui::InstallChineseTranslation(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
