@@ -17,13 +17,7 @@ shift $(( $# >= 2 ? 2 : 1 ))
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
-    -DSUITE_BUILD_WINDOWS=OFF \
-    -DSUITE_BUILD_BENCHMARKS=OFF \
-    -DSUITE_BUILD_FUZZERS=ON
+  cmake --preset fuzz -B "$build"
 fi
 cmake --build "$build" -j2 --target "$target"
 

@@ -45,9 +45,10 @@ TEST(DriveShaftTest, DefaultInputsGiveTheWorkedResultsAndBothAcceptances) {
   EXPECT_EQ(boxes.Text(Box::Text13), "46.827");
   EXPECT_EQ(boxes.Text(Box::Label10_0), kShaftSafeDefault);
   EXPECT_EQ(boxes.Text(Box::Label10_1), kSplineAcceptDefault);
-  // the leading lines of the sentences and their tails, blank runs counted
-  EXPECT_EQ(BlankRuns(kShaftSafeDefault), (std::vector<std::size_t>{17, 3, 13}));
-  EXPECT_EQ(BlankRuns(kSplineAcceptDefault), (std::vector<std::size_t>{2, 3, 13}));
+  // the blank runs of the sentences as shown, counted one by one: a literal
+  // with a blank too many or too few would otherwise pass unnoticed
+  EXPECT_EQ(BlankRuns(boxes.Text(Box::Label10_0)), (std::vector<std::size_t>{17, 3, 13}));
+  EXPECT_EQ(BlankRuns(boxes.Text(Box::Label10_1)), (std::vector<std::size_t>{2, 3, 13}));
 }
 
 TEST(DriveShaftTest, ResultsAreWrittenWithTheFullStopWhateverTheUserLocale) {
