@@ -19,30 +19,27 @@ namespace {
 
 // The user's locale is chosen by each fixture (the suite also runs under a
 // comma-decimal LANG) and restored afterwards.
+using suitetest::Control;
+using suitetest::Focus;
+using suitetest::PressEnter;
+using suitetest::Type;
 using suitetest::UserLocale;
 
 class Form1Test : public ::testing::Test {
  protected:
-  explicit Form1Test(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates))
-      : locale_(locale) {}
+  explicit Form1Test(const QLocale& locale = UserLocale::FullStop()) : locale_(locale) {}
 
-  void SetUp() override {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  void SetUp() override { ASSERT_TRUE(suitetest::ShowActive(window)); }
+
+  QLineEdit* Box(const char* name) const { return Control<QLineEdit>(&window, QString::fromLatin1(name)); }
+  QPushButton* Button(const char* name) const {
+    return Control<QPushButton>(&window, QString::fromLatin1(name));
   }
+  QString Caption() const { return Control<QLabel>(&window, QStringLiteral("lab1"))->text(); }
 
-  QLineEdit* Box(const char* name) const { return window.findChild<QLineEdit*>(name); }
-  QPushButton* Button(const char* name) const { return window.findChild<QPushButton*>(name); }
-  QString Caption() const { return window.findChild<QLabel*>("lab1")->text(); }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
-
-  // The keyboard as the user has it: keys go wherever the focus is.
-  static void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
-  static void Enter() { QTest::keyClick(Focus(), Qt::Key_Return); }
   static void TypeAndEnter(const QString& text) {
     Type(text);
-    Enter();
+    PressEnter();
   }
 
   UserLocale locale_;
@@ -63,11 +60,11 @@ TEST_F(Form1Test, KeyboardOnlyComputeClearAndNextCase) {
   TypeAndEnter("4");  // replaces the selected default "1"
   EXPECT_EQ(Box("txt4")->text(), "4");
   EXPECT_EQ(Focus(), Button("cmd1"));
-  Enter();
+  PressEnter();
   EXPECT_EQ(Caption(), "  S=636.943\n   F=254.777");
   EXPECT_EQ(Focus(), Button("cmd3"));
 
-  Enter();
+  PressEnter();
   EXPECT_TRUE(Box("txt1")->text().isEmpty());
   EXPECT_TRUE(Box("txt2")->text().isEmpty());
   EXPECT_TRUE(Box("txt3")->text().isEmpty());
@@ -79,8 +76,8 @@ TEST_F(Form1Test, KeyboardOnlyComputeClearAndNextCase) {
   TypeAndEnter("100");
   TypeAndEnter("50");
   TypeAndEnter("0.1");
-  Enter();
-  Enter();
+  PressEnter();
+  PressEnter();
   EXPECT_EQ(Caption(), "  S=636.943\n   F=63.694");
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -96,7 +93,7 @@ TEST_F(Form1Test, EnterSelectsTheNextBoxSoTypingReplacesIt) {
 TEST_F(Form1Test, TabOrderAndTabSelectsTheBox) {
   const char* order[] = {"txt2", "txt3", "txt4", "cmd1", "cmd2", "cmd3"};
   for (const char* name : order) {
-    QTest::keyClick(Focus(), Qt::Key_Tab);
+    suitetest::PressTab();
     EXPECT_EQ(Focus()->objectName(), name);
     if (QString(name) == "txt4") {
       EXPECT_EQ(Box("txt4")->selectedText(), "1");
@@ -106,7 +103,7 @@ TEST_F(Form1Test, TabOrderAndTabSelectsTheBox) {
 
 TEST_F(Form1Test, ExitButtonClosesTheWindow) {
   Button("cmd2")->setFocus();
-  Enter();
+  PressEnter();
   EXPECT_FALSE(window.isVisible());
 }
 
@@ -147,13 +144,13 @@ TEST_F(Form1Test, RefusedInputsAreReportedAndFocusTheBox) {
     // A previous result that a refused input must leave alone.
     for (int i = 0; i < 4; ++i) Box(names[i])->setText(example[i]);
     Button("cmd1")->setFocus();
-    Enter();
+    PressEnter();
     ASSERT_EQ(Caption(), "  S=636.943\n   F=254.777");
 
     for (int i = 0; i < 4; ++i) Box(names[i])->setText(c.texts[i]);
     dialogs.messages.clear();
     Button("cmd1")->setFocus();
-    Enter();
+    PressEnter();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "切削速度计算");
     EXPECT_EQ(dialogs.messages[0].text, c.message);
@@ -166,7 +163,7 @@ TEST_F(Form1Test, RefusedInputsAreReportedAndFocusTheBox) {
 
 class Form1CommaTest : public Form1Test {
  protected:
-  Form1CommaTest() : Form1Test(QLocale(QLocale::German, QLocale::Germany)) {}
+  Form1CommaTest() : Form1Test(UserLocale::Comma()) {}
 };
 
 TEST_F(Form1CommaTest, DecimalCommaReadAndWritten) {
@@ -174,16 +171,16 @@ TEST_F(Form1CommaTest, DecimalCommaReadAndWritten) {
   TypeAndEnter("50");
   TypeAndEnter("0,1");
   TypeAndEnter("4");
-  Enter();
+  PressEnter();
   EXPECT_EQ(Caption(), "  S=636,943\n   F=254,777");
   EXPECT_TRUE(dialogs.messages.empty());
 
-  Enter();
+  PressEnter();
   TypeAndEnter("100");
   TypeAndEnter("50");
   TypeAndEnter("0.1");  // "." groups thousands there and is misplaced here
   TypeAndEnter("4");
-  Enter();
+  PressEnter();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "进给量不是有效的数字，请重新输入。");
   EXPECT_EQ(Focus(), Box("txt3"));
@@ -199,7 +196,7 @@ TEST_F(Form1Test, WindowLook) {
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(191, 205, 219));
   EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 12);
 
-  auto* lab1 = window.findChild<QLabel*>("lab1");
+  auto* lab1 = Control<QLabel>(&window, QStringLiteral("lab1"));
   EXPECT_EQ(lab1->palette().color(QPalette::Window), QColor(255, 255, 192));
   EXPECT_TRUE(lab1->autoFillBackground());
   EXPECT_DOUBLE_EQ(lab1->font().pointSizeF(), 15);

@@ -28,16 +28,16 @@ const QString kSplineAccept = QStringLiteral(
     " 46.827 在25-50N.mm^2推荐范围之内             故此传动轴可以安全放心使用! ");
 const QString kRedesign = QStringLiteral("故此传动轴不满足设计要求，请重新设计调整参数！");
 
+using suitetest::Control;
+using suitetest::UserLocale;
+
 class Form1Test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
+  void SetUp() override { ASSERT_TRUE(suitetest::ShowActive(window)); }
 
-  QLineEdit* Edit(const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name)); }
-  QLabel* Label(const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
+  QLineEdit* Edit(const char* name) { return Control<QLineEdit>(&window, QString::fromLatin1(name)); }
+  QLabel* Label(const char* name) { return Control<QLabel>(&window, QString::fromLatin1(name)); }
+  QPushButton* Button(const char* name) { return Control<QPushButton>(&window, QString::fromLatin1(name)); }
   QString Text(const char* name) { return Edit(name)->text(); }
   QString Verdict(int i) { return Label(i == 0 ? "Label10_0" : "Label10_1")->text(); }
   QColor Background(int i) {
@@ -45,17 +45,18 @@ class Form1Test : public ::testing::Test {
     return label->palette().color(label->backgroundRole());
   }
 
+  // Replaces the text of a box as the user does: focus it, select all,
+  // delete, type.
   void Type(const char* name, const QString& text) {
     QLineEdit* edit = Edit(name);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    suitetest::Type(text);
   }
-  void Compute() {
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-  }
+  void Compute() { QTest::mouseClick(Button("Command1"), Qt::LeftButton); }
 
+  UserLocale locale_{UserLocale::FullStop()};
   suiteui::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
@@ -69,20 +70,19 @@ TEST_F(Form1Test, StartsWithDefaultsAndEmptyVerdictsOnTheButtonFace) {
       {"Text5_1", "0.8"},  {"Text8", ""},      {"Text9", ""},       {"Text11", ""},
       {"Text12", ""},      {"Text13", ""}};
   for (const auto& [name, text] : defaults) {
-    ASSERT_NE(Edit(name), nullptr) << name;
     EXPECT_EQ(Text(name), QString::fromUtf8(text)) << name;
   }
   EXPECT_EQ(Label("labelText10_0")->text(), QStringLiteral("发动机最高转速是最大功率时转速的倍数："));
   EXPECT_EQ(Label("labelText13")->text(), QStringLiteral("花键齿侧的挤压应力(N/mm^2)："));
-  EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("计算分析"));
-  EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("退出"));
+  EXPECT_EQ(Button("Command1")->text(), QStringLiteral("计算分析"));
+  EXPECT_EQ(Button("Command2")->text(), QStringLiteral("退出"));
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Verdict(i), QString());
     EXPECT_EQ(Background(i), window.palette().color(QPalette::Button));
     EXPECT_EQ(Label(i == 0 ? "Label10_0" : "Label10_1")->palette().color(QPalette::WindowText),
               QColor(0, 0, 255));
   }
-  EXPECT_EQ(QApplication::focusWidget(), Edit("Text1_0"));
+  EXPECT_EQ(suitetest::Focus(), Edit("Text1_0"));
 }
 
 TEST_F(Form1Test, TooltipsKeepTheirLinesAndLeadingBlanks) {
@@ -100,7 +100,7 @@ TEST_F(Form1Test, TooltipsKeepTheirLinesAndLeadingBlanks) {
                                            " 式中np--发动机最大功率时的转速。\r\n");
   EXPECT_EQ(Label("Label10_0")->toolTip(), verdictTip);
   EXPECT_EQ(Label("Label10_1")->toolTip(), verdictTip);
-  EXPECT_EQ(window.findChild<QGroupBox*>(QStringLiteral("groupShaftResults"))->toolTip(), groupTip);
+  EXPECT_EQ(Control<QGroupBox>(&window, QStringLiteral("groupShaftResults"))->toolTip(), groupTip);
   EXPECT_EQ(Label("labelText10_0")->toolTip(), groupTip);
   EXPECT_EQ(Edit("Text10_0")->toolTip(), factorTip);
 }
@@ -121,7 +121,7 @@ TEST_F(Form1Test, DefaultInputsGiveTheWorkedResultsAndVerdictsOnPink) {
 TEST_F(Form1Test, SameVerdictsUnderACommaLocale) {
   QString nk, shaft, spline;
   {
-    suitetest::UserLocale comma(suitetest::UserLocale::Comma());
+    UserLocale comma(UserLocale::Comma());
     Compute();
     nk = Text("Text9"), shaft = Verdict(0), spline = Verdict(1);
   }
@@ -171,12 +171,12 @@ TEST_F(Form1Test, SplineRejectionsAndLimits) {
   for (const Case& k : cases) {
     Form1 form{dialogs};  // each case starts from the defaults
     for (const auto& [name, text] : k.inputs) {
-      QLineEdit* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+      QLineEdit* edit = Control<QLineEdit>(&form, QString::fromLatin1(name));
       edit->clear();
       QTest::keyClicks(edit, text);
     }
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label10_1"))->text(), k.verdict);
+    QTest::mouseClick(Control<QPushButton>(&form, QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(Control<QLabel>(&form, QStringLiteral("Label10_1"))->text(), k.verdict);
   }
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -193,7 +193,7 @@ TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
   EXPECT_EQ(Text("Text13"), QStringLiteral("46.827"));
   EXPECT_EQ(Verdict(0), kShaftSafe);
   EXPECT_EQ(Verdict(1), kSplineAccept);
-  EXPECT_EQ(QApplication::focusWidget(), Edit("Text4_0"));
+  EXPECT_EQ(suitetest::Focus(), Edit("Text4_0"));
 
   // a later step failing changes nothing of the earlier ones either
   Type("Text4_0", QStringLiteral("1"));
@@ -202,7 +202,7 @@ TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("“花键齿数(个)”为0，不能作除数，请重新输入。"));
   EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
-  EXPECT_EQ(QApplication::focusWidget(), Edit("Text2_1"));
+  EXPECT_EQ(suitetest::Focus(), Edit("Text2_1"));
 
   Type("Text2_1", QStringLiteral("14"));
   Type("Text6_0", QStringLiteral("1e400"));
@@ -261,24 +261,24 @@ TEST_F(Form1Test, TabOrderRunsThroughTheInputsToTheButtons) {
                          "Command2", "Text8"};
   Edit("Text1_0")->setFocus();
   for (const char* name : order) {
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(suitetest::Focus()->objectName(), QString::fromLatin1(name));
+    suitetest::PressTab();
   }
 }
 
 TEST_F(Form1Test, EnterPressesTheFocusedButton) {
-  window.findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Button("Command1")->setFocus(Qt::TabFocusReason);
+  suitetest::PressEnter();
   EXPECT_EQ(Verdict(0), kShaftSafe);
   EXPECT_EQ(Verdict(1), kSplineAccept);
 
-  window.findChild<QPushButton*>(QStringLiteral("Command2"))->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+  Button("Command2")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(suitetest::Focus(), Qt::Key_Enter);  // the keypad's Enter too
   EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(Form1Test, ExitClosesTheWindow) {
-  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+  QTest::mouseClick(Button("Command2"), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
 }
 
