@@ -54,6 +54,29 @@ constexpr Box kInputOrder[] = {Box::Text1_0, Box::Text2_0, Box::Text3_0, Box::Te
                                Box::Text6_0, Box::Text7_0, Box::Text10_0, Box::Text1_1, Box::Text2_1,
                                Box::Text3_1, Box::Text4_1, Box::Text5_1};
 
+constexpr Box kResults[] = {Box::Text8, Box::Text9, Box::Text11, Box::Text12, Box::Text13};
+
+// What each input means, its unit and the range usual for road vehicles.
+// The factor box keeps its own engineering note.
+struct InputTip {
+  Box box;
+  const char* tip;
+};
+constexpr InputTip kInputTips[] = {
+    {Box::Text1_0, "发动机最高转速 ne，单位 r/min，一般 2000～6000"},
+    {Box::Text2_0, "发动机最大扭矩 T，单位 N·m，一般 100～2000"},
+    {Box::Text3_0, "变速器一档传动比 i1，无单位，一般 3～15"},
+    {Box::Text4_0, "变速器最高档传动比 itop，无单位，一般 0.7～1（直接档为 1）"},
+    {Box::Text5_0, "两十字轴中心距 L，单位 mm，一般 500～2000"},
+    {Box::Text6_0, "传动轴管外径 D，单位 mm，一般 50～120"},
+    {Box::Text7_0, "传动轴管壁厚 t，单位 mm，一般 1.5～5，小于外径的一半"},
+    {Box::Text1_1, "花键底径 d，单位 mm，一般 20～60"},
+    {Box::Text2_1, "花键齿数 z，整数，一般 6～30"},
+    {Box::Text3_1, "花键齿最短工作长度 Ls，单位 mm，一般 40～150"},
+    {Box::Text4_1, "花键模数 m，单位 mm，一般 1～5"},
+    {Box::Text5_1, "各齿载荷不均匀系数 φ，无单位，一般 0.7～0.8"},
+};
+
 bool IsVerdict(Box box) { return box == Box::Label10_0 || box == Box::Label10_1; }
 int VerdictIndex(Box box) { return box == Box::Label10_0 ? 0 : 1; }
 
@@ -64,14 +87,21 @@ class WindowBoxes : public Boxes {
       : edits_(edits), verdicts_(verdicts) {}
 
   std::string Text(Box box) const override {
-    if (IsVerdict(box)) return U8(verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->text());
+    if (IsVerdict(box))
+      return VerdictFromDisplayText(U8(verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->text()));
     return U8(edits_[static_cast<std::size_t>(box)]->text());
   }
+  // A verdict is shown in its display form, which wraps without parting a
+  // number from its unit; a box shows its text from the start, so that a
+  // long result is read by its leading digits.
   void SetText(Box box, const std::string& text) override {
-    if (IsVerdict(box))
-      verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->setText(Q(text));
-    else
-      edits_[static_cast<std::size_t>(box)]->setText(Q(text));
+    if (IsVerdict(box)) {
+      verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->setText(Q(VerdictDisplayText(text)));
+    } else {
+      QLineEdit* edit = edits_[static_cast<std::size_t>(box)];
+      edit->setText(Q(text));
+      edit->setCursorPosition(0);
+    }
   }
 
  private:
@@ -97,7 +127,8 @@ int VerdictHeight(const QLabel& label, int width) {
   };
   int height = 0;
   for (const std::string& text : texts) {
-    const QRect r = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, Q(text));
+    const QRect r = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap,
+                                         Q(VerdictDisplayText(text)));
     height = std::max(height, r.height());
   }
   return height + metrics.lineSpacing();  // one line to spare for the label's own wrapping
@@ -112,10 +143,7 @@ Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), d
   CreateConnections();
 
   // Load: the verdicts start empty on the button face.
-  for (QLabel* verdict : ui_.verdicts) {
-    verdict->setText(QString());
-    SetVerdictBackground(verdict, palette().color(QPalette::Button));
-  }
+  ClearResults();
 
   // Centre of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -170,6 +198,7 @@ void Form1Ui::SetupUi(QWidget* form) {
 
   std::tie(groupSplineInputs, grid) = group("groupSplineInputs", "花键传动轴较核参数");
   for (Box b : {Box::Text1_1, Box::Text2_1, Box::Text3_1, Box::Text4_1, Box::Text5_1}) addRow(grid, b);
+  for (const InputTip& t : kInputTips) Edit(t.box)->setToolTip(QString::fromUtf8(t.tip));
 
   std::tie(groupShaftResults, grid) = group("groupShaftResults", "中间传动轴较核结果");
   groupShaftResults->setToolTip(kShaftResultTip);
@@ -222,21 +251,46 @@ void Form1Ui::SetupUi(QWidget* form) {
   for (Box b : kInputOrder) chain(Edit(b));
   chain(Command1);
   chain(Command2);
-  for (Box b : {Box::Text8, Box::Text9, Box::Text11, Box::Text12, Box::Text13}) chain(Edit(b));
+  for (Box b : kResults) chain(Edit(b));
   Edit(Box::Text1_0)->setFocus();
   form->adjustSize();
 }
 
 void Form1::CreateConnections() {
+  for (Box box : kInputOrder)
+    connect(ui_.Edit(box), &QLineEdit::returnPressed, this, [this, box] { OnInputReturnPressed(box); });
   connect(ui_.Command1, &QPushButton::clicked, this, &Form1::OnCommand1Clicked);
   connect(ui_.Command2, &QPushButton::clicked, this, &Form1::OnCommand2Clicked);
 }
 
+void Form1::ClearResults() {
+  for (Box box : kResults) ui_.Edit(box)->clear();
+  for (QLabel* verdict : ui_.verdicts) {
+    verdict->setText(QString());
+    SetVerdictBackground(verdict, palette().color(QPalette::Button));
+  }
+}
+
+void Form1::OnInputReturnPressed(Box box) {
+  const auto* at = std::find(std::begin(kInputOrder), std::end(kInputOrder), box);
+  if (at + 1 == std::end(kInputOrder)) {
+    ui_.Command1->click();  // the last input computes
+    return;
+  }
+  QLineEdit* next = ui_.Edit(*(at + 1));
+  next->setFocus(Qt::TabFocusReason);
+  next->selectAll();
+}
+
 void Form1::OnCommand1Clicked() {
   WindowBoxes boxes(ui_.edits, ui_.verdicts);
-  // Both checks run on a copy first: a refused input changes no result.
-  if (const std::optional<Problem> problem = TryChecks(boxes)) {
-    suiteui::ShowMessage(dialogs_, this, Caption(), Q(ProblemMessage(*problem)),
+  const numtext::NumberLocale user = suiteui::UserNumberLocale();
+  // Both checks run on a copy first, so a refused input leaves no half
+  // computed results; the results of earlier inputs no longer belong to the
+  // boxes on screen and are cleared.
+  if (const std::optional<Problem> problem = TryChecks(boxes, user)) {
+    ClearResults();
+    suiteui::ShowMessage(dialogs_, this, Caption(), Q(ProblemMessage(*problem, user)),
                          suiteui::MessageIcon::Warning);
     if (problem->reason != Reason::ResultBeyondRange) {
       QLineEdit* edit = ui_.Edit(problem->box);
@@ -246,8 +300,8 @@ void Form1::OnCommand1Clicked() {
     return;
   }
   for (QLabel* verdict : ui_.verdicts) SetVerdictBackground(verdict, kVerdictPink);
-  ShaftCheck(boxes);
-  SplineCheck(boxes);
+  ShaftCheck(boxes, user);
+  SplineCheck(boxes, user);
 }
 
 void Form1::OnCommand2Clicked() {

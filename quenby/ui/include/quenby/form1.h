@@ -48,8 +48,12 @@ class Form1 : public QWidget {
  private:
   void CreateConnections();
 
+  void OnInputReturnPressed(Box box);  // Enter: the next input; in the last one, compute
   void OnCommand1Clicked();
   void OnCommand2Clicked();
+
+  // Every result box empty, the verdicts empty on the button face.
+  void ClearResults();
 
   Form1Ui ui_;
   suiteui::DialogSeam& dialogs_;
