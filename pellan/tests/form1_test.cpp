@@ -1,6 +1,9 @@
 #include "pellan/form1.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -126,11 +129,19 @@ struct RefusedCase {
   const char* message;
 };
 
-TEST_F(Form1Test, RefusedInputsAreReportedAndFocusTheBox) {
+TEST_F(Form1Test, RefusedInputsAreReportedFocusTheBoxAndClearTheResult) {
   const RefusedCase cases[] = {
       {"empty cutting speed", {"", "50", "0.1", "4"}, "txt1", "请输入切削速度。"},
-      {"letters", {"100", "50", "abc", "4"}, "txt3", "进给量不是有效的数字，请重新输入。"},
+      {"letters", {"100", "50", "abc", "4"}, "txt3",
+       "进给量不是有效的数字，请重新输入（小数点用“.”，不用千位分隔符）。"},
+      {"thousands separator", {"1,000", "50", "0.1", "4"}, "txt1",
+       "切削速度不是有效的数字，请重新输入（小数点用“.”，不用千位分隔符）。"},
       {"zero diameter", {"100", "0", "0.1", "4"}, "txt2", "工件直径不能为零。"},
+      {"negative cutting speed", {"-100", "50", "0.1", "4"}, "txt1", "切削速度不能为负数，请重新输入。"},
+      {"negative diameter", {"100", "-50", "0.1", "4"}, "txt2", "工件直径不能为负数，请重新输入。"},
+      {"negative feed", {"100", "50", "-0.1", "4"}, "txt3", "进给量不能为负数，请重新输入。"},
+      {"negative edges", {"100", "50", "0.1", "-4"}, "txt4", "刀具刃数不能为负数，请重新输入。"},
+      {"fractional edges", {"100", "50", "0.1", "2.5"}, "txt4", "刀具刃数应为正整数（1、2、3……），请重新输入。"},
       {"typed beyond the range", {"100", "50", "0.1", "1E400"}, "txt4", "刀具刃数超出数值范围，请重新输入。"},
       {"feed rate beyond single", {"100", "50", "1E40", "4"}, "txt3",
        "进给速度超出数值范围，请检查进给量和刀具刃数。"},
@@ -141,7 +152,7 @@ TEST_F(Form1Test, RefusedInputsAreReportedAndFocusTheBox) {
   const char* example[] = {"100", "50", "0.1", "4"};
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    // A previous result that a refused input must leave alone.
+    // A previous result that must not stay on screen as if it were current.
     for (int i = 0; i < 4; ++i) Box(names[i])->setText(example[i]);
     Button("cmd1")->setFocus();
     PressEnter();
@@ -157,7 +168,31 @@ TEST_F(Form1Test, RefusedInputsAreReportedAndFocusTheBox) {
     EXPECT_EQ(dialogs.messages[0].icon, suiteui::MessageIcon::Warning);
     EXPECT_EQ(Focus(), Box(c.box));
     EXPECT_EQ(Box(c.box)->selectedText(), Box(c.box)->text());
-    EXPECT_EQ(Caption(), "  S=636.943\n   F=254.777");
+    EXPECT_TRUE(Caption().isEmpty());
+  }
+}
+
+TEST_F(Form1Test, TheResultCanBeSelectedAndCopied) {
+  for (const char* t : {"100", "50", "0.1", "4"}) TypeAndEnter(t);
+  PressEnter();
+  auto* lab1 = Control<QLabel>(&window, QStringLiteral("lab1"));
+  ASSERT_EQ(Caption(), "  S=636.943\n   F=254.777");
+  EXPECT_TRUE(lab1->textInteractionFlags() & Qt::TextSelectableByMouse);
+  // selectable, yet not a stop of the Tab chain
+  EXPECT_EQ(lab1->focusPolicy(), Qt::ClickFocus);
+  QTest::mouseClick(lab1, Qt::LeftButton);
+  lab1->setSelection(0, static_cast<int>(Caption().size()));
+  QApplication::clipboard()->clear();
+  QTest::keyClick(lab1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "  S=636.943\n   F=254.777");
+}
+
+TEST_F(Form1Test, EveryBoxTellsItsUnitAndUsualRange) {
+  const std::pair<const char*, const char*> units[] = {
+      {"txt1", "m/min"}, {"txt2", "mm"}, {"txt3", "mm/z"}, {"txt4", "正整数"}};
+  for (const auto& [name, unit] : units) {
+    EXPECT_TRUE(Box(name)->toolTip().contains(QString::fromUtf8(unit))) << name;
+    EXPECT_TRUE(Box(name)->toolTip().contains(QStringLiteral("一般"))) << name;
   }
 }
 
@@ -182,14 +217,24 @@ TEST_F(Form1CommaTest, DecimalCommaReadAndWritten) {
   TypeAndEnter("4");
   PressEnter();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "进给量不是有效的数字，请重新输入。");
+  // the refusal names the decimal sign this user has to type
+  EXPECT_EQ(dialogs.messages[0].text, "进给量不是有效的数字，请重新输入（小数点用“,”，不用千位分隔符）。");
   EXPECT_EQ(Focus(), Box("txt3"));
-  EXPECT_EQ(Caption(), "  S=636,943\n   F=254,777");
+  EXPECT_TRUE(Caption().isEmpty());
 }
 
 TEST_F(Form1Test, WindowLook) {
   EXPECT_EQ(window.windowTitle(), "切削速度计算");
-  EXPECT_FALSE(window.windowIcon().isNull());
+  // The window paints no icon of its own: the program's icon file is the
+  // application's window icon, and it renders.
+  const QIcon icon(QStringLiteral(":/icons/pellan.svg"));
+  const QImage small = icon.pixmap(32, 32).toImage();
+  ASSERT_FALSE(small.isNull());
+  int opaque = 0;
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) opaque += qAlpha(small.pixel(x, y)) > 128;
+  EXPECT_GT(opaque, 200);
+  EXPECT_FALSE(window.testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(window.minimumSize(), window.maximumSize());

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -452,6 +454,16 @@ TEST_F(Form1Test, EnterPressesTheFocusedButton) {
   Button("Command2")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(suitetest::Focus(), Qt::Key_Enter);  // the keypad's Enter too
   EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Form1Test, TheProgramIconIsItsSvgFileAndRenders) {
+  const QImage small = QIcon(QStringLiteral(":/icons/quenby.svg")).pixmap(32, 32).toImage();
+  ASSERT_FALSE(small.isNull());
+  int opaque = 0;
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) opaque += qAlpha(small.pixel(x, y)) > 128;
+  EXPECT_GT(opaque, 100);
+  EXPECT_FALSE(window.testAttribute(Qt::WA_SetWindowIcon));  // no icon painted by the window
 }
 
 TEST_F(Form1Test, ExitClosesTheWindow) {

@@ -4,11 +4,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,22 +24,13 @@ const QString kTitle = QStringLiteral("切削速度计算");
 const QColor kInactiveCaption(191, 205, 219);
 const QColor kResultBackground(255, 255, 192);
 
-// A workpiece seen end-on with a cutting tool at its edge.
-QIcon WindowIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(60, 60, 60), 1.5));
-  painter.setBrush(QColor(170, 180, 195));
-  painter.drawEllipse(QRectF(2, 6, 22, 22));
-  painter.setBrush(QColor(90, 100, 115));
-  painter.drawEllipse(QRectF(10, 14, 6, 6));
-  painter.setBrush(QColor(200, 40, 30));
-  painter.drawPolygon(QPolygonF({QPointF(22, 2), QPointF(31, 2), QPointF(25, 15)}));
-  painter.end();
-  return QIcon(pixmap);
-}
+// What each box means, its unit and the usual range.
+const char* const kTips[] = {
+    "切削速度 v，单位 m/min，一般 10～400",
+    "工件（或刀具）直径 d，单位 mm，大于 0，一般 1～500",
+    "每齿进给量 fz，单位 mm/z，一般 0.01～0.5",
+    "刀具刃数 z，正整数，一般 1～12",
+};
 
 QLabel* RowLabel(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -79,7 +67,6 @@ Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), d
 void Form1Ui::SetupUi(QWidget* form) {
   form->setObjectName(QStringLiteral("Form1"));
   form->setWindowTitle(kTitle);
-  form->setWindowIcon(WindowIcon());
   form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                        Qt::WindowCloseButtonHint);
@@ -94,6 +81,8 @@ void Form1Ui::SetupUi(QWidget* form) {
   txt3 = InputBox(QStringLiteral("txt3"), form);
   txt4 = InputBox(QStringLiteral("txt4"), form);
   txt4->setText(QStringLiteral("1"));
+  QLineEdit* const boxes[] = {txt1, txt2, txt3, txt4};
+  for (int i = 0; i < 4; ++i) boxes[i]->setToolTip(QString::fromUtf8(kTips[i]));
 
   auto* rows = new QGridLayout;
   rows->setHorizontalSpacing(suiteui::Twips(90));
@@ -129,6 +118,9 @@ void Form1Ui::SetupUi(QWidget* form) {
   resultPalette.setColor(QPalette::Window, kResultBackground);
   lab1->setPalette(resultPalette);
   lab1->setAutoFillBackground(true);
+  // The result can be selected with the mouse and copied (Ctrl+C or the
+  // context menu); the label stays out of the Tab chain.
+  lab1->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Two lines of text whatever the face's line spacing.
   lab1->setMinimumHeight(
       std::max(suiteui::Twips(735), 2 * lab1->fontMetrics().lineSpacing() + suiteui::Twips(120)));
@@ -182,12 +174,15 @@ void Form1::FocusBox(QLineEdit* box) {
 }
 
 void Form1::OnCmd1Clicked() {
+  const numtext::NumberLocale loc = suiteui::UserNumberLocale();
   const CuttingResult result = CuttingCalc({suiteui::U8(ui_.txt1->text()), suiteui::U8(ui_.txt2->text()),
                                             suiteui::U8(ui_.txt3->text()), suiteui::U8(ui_.txt4->text())},
-                                           suiteui::UserNumberLocale());
+                                           loc);
   if (!result.ok()) {
+    // S and F of earlier inputs do not belong to the boxes on screen.
+    ui_.lab1->clear();
     QLineEdit* const boxes[] = {ui_.txt1, ui_.txt2, ui_.txt3, ui_.txt4};
-    suiteui::ShowMessage(dialogs_, this, kTitle, suiteui::Q(CuttingFailureText(*result.failure)),
+    suiteui::ShowMessage(dialogs_, this, kTitle, suiteui::Q(CuttingFailureText(*result.failure, loc)),
                          suiteui::MessageIcon::Warning);
     FocusBox(boxes[static_cast<int>(result.failure->box)]);
     return;
