@@ -94,6 +94,18 @@ TEST(CuttingCalcTest, FailuresNameTheBoxAndTheReason) {
       {"S too large to round", {"1E303", "1", "0", "1"}, {B::Diameter, P::SpeedOutOfRange}},
       {"z times fz overflows", {"100", "50", "1E300", "1E300"}, {B::FeedPerTooth, P::FeedOutOfRange}},
       {"F beyond single", {"100", "50", "1E40", "1"}, {B::FeedPerTooth, P::FeedOutOfRange}},
+      // Values no cut has: refused at their box instead of giving a negative result.
+      {"negative cutting speed", {"-100", "50", "0.1", "4"}, {B::CuttingSpeed, P::Negative}},
+      {"negative diameter", {"100", "-50", "0.1", "4"}, {B::Diameter, P::Negative}},
+      {"negative feed", {"100", "50", "-0.1", "4"}, {B::FeedPerTooth, P::Negative}},
+      {"negative edges", {"100", "50", "0.1", "-4"}, {B::Edges, P::Negative}},
+      {"fractional edges", {"100", "50", "0.1", "2.5"}, {B::Edges, P::EdgesNotWhole}},
+      {"no edges", {"100", "50", "0.1", "0"}, {B::Edges, P::EdgesNotWhole}},
+      {"edges just below 1", {"100", "50", "0.1", "0.999"}, {B::Edges, P::EdgesNotWhole}},
+      // A thousands separator is refused, not read as 1000 (nor as 1).
+      {"grouped cutting speed", {"1,000", "50", "0.1", "4"}, {B::CuttingSpeed, P::NotANumber}},
+      {"grouped diameter", {"100", "1,250.5", "0.1", "4"}, {B::Diameter, P::NotANumber}},
+      {"hexadecimal", {"&H64", "50", "0.1", "4"}, {B::CuttingSpeed, P::NotANumber}},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,11 +116,29 @@ TEST(CuttingCalcTest, FailuresNameTheBoxAndTheReason) {
   }
 }
 
+TEST(CuttingCalcTest, WholeEdgesAndZeroValuesAreAccepted) {
+  // "4.0" is four edges; a zero speed or feed is a standstill, not an error.
+  EXPECT_EQ(Calc("100", "50", "0.1", "4.0").caption, "  S=636.943\n   F=254.777");
+  EXPECT_EQ(Calc("0", "50", "0.1", "4").caption, "  S=0\n   F=0");
+  EXPECT_EQ(Calc("100", "50", "0", "4").caption, "  S=636.943\n   F=0");
+  // the thousands separator of the comma locale is refused as well
+  const CuttingResult r = Calc("1.000", "50", "0,1", "4", kComma);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(*r.failure, (CuttingFailure{CuttingBox::CuttingSpeed, CuttingProblem::NotANumber}));
+}
+
 TEST(CuttingCalcTest, FailureTextsNameTheBox) {
-  EXPECT_EQ(CuttingFailureText({CuttingBox::CuttingSpeed, CuttingProblem::Empty}), "请输入切削速度。");
-  EXPECT_EQ(CuttingFailureText({CuttingBox::Edges, CuttingProblem::NotANumber}),
-            "刀具刃数不是有效的数字，请重新输入。");
-  EXPECT_EQ(CuttingFailureText({CuttingBox::Diameter, CuttingProblem::ZeroDiameter}), "工件直径不能为零。");
+  EXPECT_EQ(CuttingFailureText({CuttingBox::CuttingSpeed, CuttingProblem::Empty}, kFullStop), "请输入切削速度。");
+  EXPECT_EQ(CuttingFailureText({CuttingBox::Edges, CuttingProblem::NotANumber}, kFullStop),
+            "刀具刃数不是有效的数字，请重新输入（小数点用“.”，不用千位分隔符）。");
+  // under a comma locale the refusal of "0.1" says which sign is expected
+  EXPECT_EQ(CuttingFailureText({CuttingBox::FeedPerTooth, CuttingProblem::NotANumber}, kComma),
+            "进给量不是有效的数字，请重新输入（小数点用“,”，不用千位分隔符）。");
+  EXPECT_EQ(CuttingFailureText({CuttingBox::Diameter, CuttingProblem::ZeroDiameter}, kFullStop), "工件直径不能为零。");
+  EXPECT_EQ(CuttingFailureText({CuttingBox::Diameter, CuttingProblem::Negative}, kFullStop),
+            "工件直径不能为负数，请重新输入。");
+  EXPECT_EQ(CuttingFailureText({CuttingBox::Edges, CuttingProblem::EdgesNotWhole}, kFullStop),
+            "刀具刃数应为正整数（1、2、3……），请重新输入。");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "pellan/form1.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,30 +22,27 @@ namespace {
 
 // The user's locale is chosen by each fixture (the suite also runs under a
 // comma-decimal LANG) and restored afterwards.
+using suitetest::Control;
+using suitetest::Focus;
+using suitetest::PressEnter;
+using suitetest::Type;
 using suitetest::UserLocale;
 
 class Form1Test : public ::testing::Test {
  protected:
-  explicit Form1Test(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates))
-      : locale_(locale) {}
+  explicit Form1Test(const QLocale& locale = UserLocale::FullStop()) : locale_(locale) {}
 
-  void SetUp() override {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  void SetUp() override { ASSERT_TRUE(suitetest::ShowActive(window)); }
+
+  QLineEdit* Box(const char* name) const { return Control<QLineEdit>(&window, QString::fromLatin1(name)); }
+  QPushButton* Button(const char* name) const {
+    return Control<QPushButton>(&window, QString::fromLatin1(name));
   }
+  QString Caption() const { return Control<QLabel>(&window, QStringLiteral("lab1"))->text(); }
 
-  QLineEdit* Box(const char* name) const { return window.findChild<QLineEdit*>(name); }
-  QPushButton* Button(const char* name) const { return window.findChild<QPushButton*>(name); }
-  QString Caption() const { return window.findChild<QLabel*>("lab1")->text(); }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
-
-  // The keyboard as the user has it: keys go wherever the focus is.
-  static void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
-  static void Enter() { QTest::keyClick(Focus(), Qt::Key_Return); }
   static void TypeAndEnter(const QString& text) {
     Type(text);
-    Enter();
+    PressEnter();
   }
 
   UserLocale locale_;
@@ -63,11 +63,11 @@ TEST_F(Form1Test, KeyboardOnlyComputeClearAndNextCase) {
   TypeAndEnter("4");  // replaces the selected default "1"
   EXPECT_EQ(Box("txt4")->text(), "4");
   EXPECT_EQ(Focus(), Button("cmd1"));
-  Enter();
+  PressEnter();
   EXPECT_EQ(Caption(), "  S=636.943\n   F=254.777");
   EXPECT_EQ(Focus(), Button("cmd3"));
 
-  Enter();
+  PressEnter();
   EXPECT_TRUE(Box("txt1")->text().isEmpty());
   EXPECT_TRUE(Box("txt2")->text().isEmpty());
   EXPECT_TRUE(Box("txt3")->text().isEmpty());
@@ -79,8 +79,8 @@ TEST_F(Form1Test, KeyboardOnlyComputeClearAndNextCase) {
   TypeAndEnter("100");
   TypeAndEnter("50");
   TypeAndEnter("0.1");
-  Enter();
-  Enter();
+  PressEnter();
+  PressEnter();
   EXPECT_EQ(Caption(), "  S=636.943\n   F=63.694");
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -96,7 +96,7 @@ TEST_F(Form1Test, EnterSelectsTheNextBoxSoTypingReplacesIt) {
 TEST_F(Form1Test, TabOrderAndTabSelectsTheBox) {
   const char* order[] = {"txt2", "txt3", "txt4", "cmd1", "cmd2", "cmd3"};
   for (const char* name : order) {
-    QTest::keyClick(Focus(), Qt::Key_Tab);
+    suitetest::PressTab();
     EXPECT_EQ(Focus()->objectName(), name);
     if (QString(name) == "txt4") {
       EXPECT_EQ(Box("txt4")->selectedText(), "1");
@@ -106,7 +106,7 @@ TEST_F(Form1Test, TabOrderAndTabSelectsTheBox) {
 
 TEST_F(Form1Test, ExitButtonClosesTheWindow) {
   Button("cmd2")->setFocus();
-  Enter();
+  PressEnter();
   EXPECT_FALSE(window.isVisible());
 }
 
@@ -129,11 +129,19 @@ struct RefusedCase {
   const char* message;
 };
 
-TEST_F(Form1Test, RefusedInputsAreReportedAndFocusTheBox) {
+TEST_F(Form1Test, RefusedInputsAreReportedFocusTheBoxAndClearTheResult) {
   const RefusedCase cases[] = {
       {"empty cutting speed", {"", "50", "0.1", "4"}, "txt1", "请输入切削速度。"},
-      {"letters", {"100", "50", "abc", "4"}, "txt3", "进给量不是有效的数字，请重新输入。"},
+      {"letters", {"100", "50", "abc", "4"}, "txt3",
+       "进给量不是有效的数字，请重新输入（小数点用“.”，不用千位分隔符）。"},
+      {"thousands separator", {"1,000", "50", "0.1", "4"}, "txt1",
+       "切削速度不是有效的数字，请重新输入（小数点用“.”，不用千位分隔符）。"},
       {"zero diameter", {"100", "0", "0.1", "4"}, "txt2", "工件直径不能为零。"},
+      {"negative cutting speed", {"-100", "50", "0.1", "4"}, "txt1", "切削速度不能为负数，请重新输入。"},
+      {"negative diameter", {"100", "-50", "0.1", "4"}, "txt2", "工件直径不能为负数，请重新输入。"},
+      {"negative feed", {"100", "50", "-0.1", "4"}, "txt3", "进给量不能为负数，请重新输入。"},
+      {"negative edges", {"100", "50", "0.1", "-4"}, "txt4", "刀具刃数不能为负数，请重新输入。"},
+      {"fractional edges", {"100", "50", "0.1", "2.5"}, "txt4", "刀具刃数应为正整数（1、2、3……），请重新输入。"},
       {"typed beyond the range", {"100", "50", "0.1", "1E400"}, "txt4", "刀具刃数超出数值范围，请重新输入。"},
       {"feed rate beyond single", {"100", "50", "1E40", "4"}, "txt3",
        "进给速度超出数值范围，请检查进给量和刀具刃数。"},
@@ -144,29 +152,53 @@ TEST_F(Form1Test, RefusedInputsAreReportedAndFocusTheBox) {
   const char* example[] = {"100", "50", "0.1", "4"};
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    // A previous result that a refused input must leave alone.
+    // A previous result that must not stay on screen as if it were current.
     for (int i = 0; i < 4; ++i) Box(names[i])->setText(example[i]);
     Button("cmd1")->setFocus();
-    Enter();
+    PressEnter();
     ASSERT_EQ(Caption(), "  S=636.943\n   F=254.777");
 
     for (int i = 0; i < 4; ++i) Box(names[i])->setText(c.texts[i]);
     dialogs.messages.clear();
     Button("cmd1")->setFocus();
-    Enter();
+    PressEnter();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "切削速度计算");
     EXPECT_EQ(dialogs.messages[0].text, c.message);
     EXPECT_EQ(dialogs.messages[0].icon, suiteui::MessageIcon::Warning);
     EXPECT_EQ(Focus(), Box(c.box));
     EXPECT_EQ(Box(c.box)->selectedText(), Box(c.box)->text());
-    EXPECT_EQ(Caption(), "  S=636.943\n   F=254.777");
+    EXPECT_TRUE(Caption().isEmpty());
+  }
+}
+
+TEST_F(Form1Test, TheResultCanBeSelectedAndCopied) {
+  for (const char* t : {"100", "50", "0.1", "4"}) TypeAndEnter(t);
+  PressEnter();
+  auto* lab1 = Control<QLabel>(&window, QStringLiteral("lab1"));
+  ASSERT_EQ(Caption(), "  S=636.943\n   F=254.777");
+  EXPECT_TRUE(lab1->textInteractionFlags() & Qt::TextSelectableByMouse);
+  // selectable, yet not a stop of the Tab chain
+  EXPECT_EQ(lab1->focusPolicy(), Qt::ClickFocus);
+  QTest::mouseClick(lab1, Qt::LeftButton);
+  lab1->setSelection(0, static_cast<int>(Caption().size()));
+  QApplication::clipboard()->clear();
+  QTest::keyClick(lab1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "  S=636.943\n   F=254.777");
+}
+
+TEST_F(Form1Test, EveryBoxTellsItsUnitAndUsualRange) {
+  const std::pair<const char*, const char*> units[] = {
+      {"txt1", "m/min"}, {"txt2", "mm"}, {"txt3", "mm/z"}, {"txt4", "正整数"}};
+  for (const auto& [name, unit] : units) {
+    EXPECT_TRUE(Box(name)->toolTip().contains(QString::fromUtf8(unit))) << name;
+    EXPECT_TRUE(Box(name)->toolTip().contains(QStringLiteral("一般"))) << name;
   }
 }
 
 class Form1CommaTest : public Form1Test {
  protected:
-  Form1CommaTest() : Form1Test(QLocale(QLocale::German, QLocale::Germany)) {}
+  Form1CommaTest() : Form1Test(UserLocale::Comma()) {}
 };
 
 TEST_F(Form1CommaTest, DecimalCommaReadAndWritten) {
@@ -174,32 +206,42 @@ TEST_F(Form1CommaTest, DecimalCommaReadAndWritten) {
   TypeAndEnter("50");
   TypeAndEnter("0,1");
   TypeAndEnter("4");
-  Enter();
+  PressEnter();
   EXPECT_EQ(Caption(), "  S=636,943\n   F=254,777");
   EXPECT_TRUE(dialogs.messages.empty());
 
-  Enter();
+  PressEnter();
   TypeAndEnter("100");
   TypeAndEnter("50");
   TypeAndEnter("0.1");  // "." groups thousands there and is misplaced here
   TypeAndEnter("4");
-  Enter();
+  PressEnter();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "进给量不是有效的数字，请重新输入。");
+  // the refusal names the decimal sign this user has to type
+  EXPECT_EQ(dialogs.messages[0].text, "进给量不是有效的数字，请重新输入（小数点用“,”，不用千位分隔符）。");
   EXPECT_EQ(Focus(), Box("txt3"));
-  EXPECT_EQ(Caption(), "  S=636,943\n   F=254,777");
+  EXPECT_TRUE(Caption().isEmpty());
 }
 
 TEST_F(Form1Test, WindowLook) {
   EXPECT_EQ(window.windowTitle(), "切削速度计算");
-  EXPECT_FALSE(window.windowIcon().isNull());
+  // The window paints no icon of its own: the program's icon file is the
+  // application's window icon, and it renders.
+  const QIcon icon(QStringLiteral(":/icons/pellan.svg"));
+  const QImage small = icon.pixmap(32, 32).toImage();
+  ASSERT_FALSE(small.isNull());
+  int opaque = 0;
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) opaque += qAlpha(small.pixel(x, y)) > 128;
+  EXPECT_GT(opaque, 200);
+  EXPECT_FALSE(window.testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(191, 205, 219));
   EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 12);
 
-  auto* lab1 = window.findChild<QLabel*>("lab1");
+  auto* lab1 = Control<QLabel>(&window, QStringLiteral("lab1"));
   EXPECT_EQ(lab1->palette().color(QPalette::Window), QColor(255, 255, 192));
   EXPECT_TRUE(lab1->autoFillBackground());
   EXPECT_DOUBLE_EQ(lab1->font().pointSizeF(), 15);

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace quenby {
 namespace {
+
+const numtext::NumberLocale kFullStop{".", ","};
+const numtext::NumberLocale kComma{",", "."};
 
 // Lengths of the runs of two or more blanks, in reading order.
 std::vector<std::size_t> BlankRuns(const std::string& s) {
@@ -36,8 +40,8 @@ const std::string kSplineAcceptDefault =
 
 TEST(DriveShaftTest, DefaultInputsGiveTheWorkedResultsAndBothAcceptances) {
   TextBoxes boxes;
-  EXPECT_EQ(ShaftCheck(boxes), std::nullopt);
-  EXPECT_EQ(SplineCheck(boxes), std::nullopt);
+  EXPECT_EQ(ShaftCheck(boxes, kFullStop), std::nullopt);
+  EXPECT_EQ(SplineCheck(boxes, kFullStop), std::nullopt);
   EXPECT_EQ(boxes.Text(Box::Text8), "2990");
   EXPECT_EQ(boxes.Text(Box::Text9), "7582.935");
   EXPECT_EQ(boxes.Text(Box::Text11), "5302.752");
@@ -53,8 +57,8 @@ TEST(DriveShaftTest, DefaultInputsGiveTheWorkedResultsAndBothAcceptances) {
 
 TEST(DriveShaftTest, ResultsAreWrittenWithTheFullStopWhateverTheUserLocale) {
   TextBoxes boxes;
-  const auto shaft = ShaftCheck(boxes);
-  const auto spline = SplineCheck(boxes);
+  const auto shaft = ShaftCheck(boxes, kComma);
+  const auto spline = SplineCheck(boxes, kComma);
   EXPECT_EQ(shaft, std::nullopt);
   EXPECT_EQ(spline, std::nullopt);
   EXPECT_EQ(boxes.Text(Box::Text9), "7582.935");
@@ -72,7 +76,7 @@ TEST(DriveShaftTest, ShaftIsRejectedWhenSafeSpeedEqualsWorkingSpeed) {
   TextBoxes boxes;
   boxes.SetText(Box::Text1_0, "5302.752");
   boxes.SetText(Box::Text4_0, "1.15");
-  ASSERT_EQ(ShaftCheck(boxes), std::nullopt);
+  ASSERT_EQ(ShaftCheck(boxes, kFullStop), std::nullopt);
   EXPECT_EQ(boxes.Text(Box::Text8), "5302.752");
   EXPECT_EQ(boxes.Text(Box::Label10_0), rejected);
   // one thousandth more safe speed is enough
@@ -171,7 +175,7 @@ TEST(DriveShaftTest, SplineRejectionsFromInputs) {
   for (const Case& k : cases) {
     TextBoxes boxes;
     for (const auto& [box, text] : k.inputs) boxes.SetText(box, text);
-    ASSERT_EQ(SplineCheck(boxes), std::nullopt);
+    ASSERT_EQ(SplineCheck(boxes, kFullStop), std::nullopt);
     EXPECT_EQ(boxes.Text(Box::Text12), k.tau);
     EXPECT_EQ(boxes.Text(Box::Text13), k.sigma);
     EXPECT_EQ(boxes.Text(Box::Label10_1),
@@ -183,12 +187,12 @@ TEST(DriveShaftTest, ZeroDivisorsAreRefusedBeforeAnyBoxChanges) {
   const Box divisors[] = {Box::Text4_0, Box::Text5_0, Box::Text1_1, Box::Text4_1,
                           Box::Text2_1, Box::Text5_1, Box::Text3_1};
   for (Box box : divisors) {
-    for (const char* zero : {"0", "", "abc", "0.000"}) {
+    for (const char* zero : {"0", "0.000", "-0", " 0 "}) {
       SCOPED_TRACE(testing::Message() << BoxName(box) << " = '" << zero << "'");
       TextBoxes boxes;
       boxes.SetText(box, zero);
       const TextBoxes before(boxes);
-      EXPECT_EQ(TryChecks(boxes), (Problem{box, Reason::ZeroDivisor}));
+      EXPECT_EQ(TryChecks(boxes, kFullStop), (Problem{box, Reason::ZeroDivisor}));
       for (std::size_t i = 0; i < kBoxCount; ++i)
         EXPECT_EQ(boxes.Text(static_cast<Box>(i)), before.Text(static_cast<Box>(i)));
     }
@@ -216,19 +220,116 @@ TEST(DriveShaftTest, NumbersBeyondTheDoubleRangeAreReportedAtTheirBox) {
     SCOPED_TRACE(k.text);
     TextBoxes boxes;
     boxes.SetText(k.input, k.text);
-    EXPECT_EQ(TryChecks(boxes), k.expected);
+    EXPECT_EQ(TryChecks(boxes, kFullStop), k.expected);
     EXPECT_EQ(boxes.Text(Box::Text8), "");
     EXPECT_EQ(boxes.Text(Box::Label10_0), "");
   }
 }
 
 TEST(DriveShaftTest, ProblemMessagesNameTheBoxAndTheReason) {
-  EXPECT_EQ(ProblemMessage({Box::Text4_0, Reason::ZeroDivisor}),
+  EXPECT_EQ(ProblemMessage({Box::Text4_0, Reason::ZeroDivisor}, kFullStop),
             "“变速器最高档传动比”为0，不能作除数，请重新输入。");
-  EXPECT_EQ(ProblemMessage({Box::Text5_0, Reason::InputBeyondRange}),
+  EXPECT_EQ(ProblemMessage({Box::Text5_0, Reason::InputBeyondRange}, kFullStop),
             "“传动轴两十字轴中心距(mm)”的数值超出范围，请重新输入。");
-  EXPECT_EQ(ProblemMessage({Box::Text12, Reason::ResultBeyondRange}),
+  EXPECT_EQ(ProblemMessage({Box::Text12, Reason::ResultBeyondRange}, kFullStop),
             "“花键轴扭转应力(N/mm^2)”的计算结果超出数值范围，请检查输入数据。");
+  EXPECT_EQ(ProblemMessage({Box::Text6_0, Reason::EmptyInput}, kFullStop), "请输入“传动轴外径(mm)”。");
+  // the accepted decimal signs are named: the user's comma only where it is the user's
+  EXPECT_EQ(ProblemMessage({Box::Text3_0, Reason::NotANumber}, kFullStop),
+            "“变速器一档传动比”不是一个数字，请重新输入（小数点用“.”，不用千位分隔符）。");
+  EXPECT_EQ(ProblemMessage({Box::Text3_0, Reason::NotANumber}, kComma),
+            "“变速器一档传动比”不是一个数字，请重新输入（小数点用“,”或“.”，不用千位分隔符）。");
+}
+
+TEST(DriveShaftTest, InputTextsAreReadWholeUnderTheUsersDecimalSign) {
+  struct Case {
+    const char* text;
+    const numtext::NumberLocale* user;
+    std::optional<Reason> problem;
+    double value;
+  };
+  const std::optional<Reason> ok;
+  const Case cases[] = {
+      {"7.31", &kFullStop, ok, 7.31},
+      {" 7.31 ", &kFullStop, ok, 7.31},
+      {"7.31", &kComma, ok, 7.31},  // the default texts keep working under a comma locale
+      {"7,31", &kComma, ok, 7.31},
+      {"-4", &kFullStop, ok, -4},
+      {"1.5e3", &kFullStop, ok, 1500},
+      {"1,5E3", &kComma, ok, 1500},
+      {".5", &kFullStop, ok, 0.5},
+      {"", &kFullStop, Reason::EmptyInput, 0},
+      {"   ", &kComma, Reason::EmptyInput, 0},
+      {"7,31", &kFullStop, Reason::NotANumber, 0},  // was read as 7 by the leading-number rule
+      {"1,000", &kFullStop, Reason::NotANumber, 0},  // no thousands separators
+      {"1.000,5", &kComma, Reason::NotANumber, 0},
+      {"1.000.000", &kComma, Reason::NotANumber, 0},
+      {"abc", &kFullStop, Reason::NotANumber, 0},
+      {"89mm", &kFullStop, Reason::NotANumber, 0},
+      {"4 5", &kFullStop, Reason::NotANumber, 0},
+      {"&H10", &kFullStop, Reason::NotANumber, 0},
+      {"1e", &kFullStop, Reason::NotANumber, 0},
+      {"1e400", &kComma, Reason::InputBeyondRange, 0},
+      {"-1,5E999", &kComma, Reason::InputBeyondRange, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string("'") + k.text + "' under decimal " + k.user->decimal);
+    const InputNumber in = ReadInput(k.text, *k.user);
+    EXPECT_EQ(in.problem, k.problem);
+    if (!k.problem) {
+      EXPECT_EQ(in.value, k.value);
+    }
+  }
+}
+
+TEST(DriveShaftTest, RefusedTextsStopTheCheckAtTheirBoxBeforeAnyBoxChanges) {
+  struct Case {
+    Box box;
+    const char* text;
+    Reason reason;
+  };
+  const Case cases[] = {
+      {Box::Text6_0, "", Reason::EmptyInput},       // an empty outer diameter once gave a verdict
+      {Box::Text2_1, "abc", Reason::NotANumber},    // once reported as a zero divisor
+      {Box::Text3_0, "7,31", Reason::NotANumber},   // once computed as 7
+      {Box::Text5_1, "0.8.", Reason::NotANumber},
+      {Box::Text10_0, "1,2", Reason::NotANumber},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(BoxName(k.box)) + " = '" + k.text + "'");
+    TextBoxes boxes;
+    boxes.SetText(k.box, k.text);
+    const TextBoxes before(boxes);
+    EXPECT_EQ(TryChecks(boxes, kFullStop), (Problem{k.box, k.reason}));
+    for (std::size_t i = 0; i < kBoxCount; ++i)
+      EXPECT_EQ(boxes.Text(static_cast<Box>(i)), before.Text(static_cast<Box>(i)));
+  }
+  // The decimal comma typed under a comma locale gives the results of the full stop.
+  TextBoxes comma;
+  comma.SetText(Box::Text3_0, "7,31");
+  comma.SetText(Box::Text10_0, "1,2");
+  comma.SetText(Box::Text5_1, "0,8");
+  ASSERT_EQ(ShaftCheck(comma, kComma), std::nullopt);
+  ASSERT_EQ(SplineCheck(comma, kComma), std::nullopt);
+  EXPECT_EQ(comma.Text(Box::Text9), "7582.935");
+  EXPECT_EQ(comma.Text(Box::Text12), "283.682");
+  EXPECT_EQ(comma.Text(Box::Text13), "46.827");
+  EXPECT_EQ(comma.Text(Box::Label10_1), kSplineAcceptDefault);
+}
+
+TEST(DriveShaftTest, VerdictDisplayTextKeepsNumbersWithTheirUnits) {
+  const std::string wj = "\u2060";
+  const std::string nbsp = "\u00a0";
+  EXPECT_EQ(VerdictDisplayText("值350N/mm^2，"), "值3" + wj + "5" + wj + "0" + wj + "N" + wj + "/" + wj +
+                                                  "m" + wj + "m" + wj + "^" + wj + "2，");
+  EXPECT_EQ(VerdictDisplayText("< 350 N/m"), "<" + std::string(" ") + "3" + wj + "5" + wj + "0" + nbsp +
+                                                 "N" + wj + "/" + wj + "m");
+  // blanks elsewhere stay ordinary blanks
+  EXPECT_EQ(VerdictDisplayText("看出：  花"), "看出：  花");
+  EXPECT_EQ(VerdictDisplayText("r/min   >"), "r" + wj + "/" + wj + "m" + wj + "i" + wj + "n   >");
+  for (const std::string& verdict : {kShaftSafeDefault, kSplineAcceptDefault,
+                                     SplineVerdict(360.677, 93.654), ShaftVerdict(2990, 2990)})
+    EXPECT_EQ(VerdictFromDisplayText(VerdictDisplayText(verdict)), verdict);
 }
 
 TEST(DriveShaftTest, StepsEvaluateTheFormulasInTheirWrittenOrder) {
@@ -255,8 +356,8 @@ TEST(DriveShaftTest, EvaluationOrderDecidesTheLastDigit) {
                                   {Box::Text2_0, "792"}, {Box::Text3_0, "6.55"}, {Box::Text4_1, "2.5"},
                                   {Box::Text2_1, "24"}, {Box::Text5_1, "0.55"}, {Box::Text3_1, "128"}})
     boxes.SetText(box, text);
-  ASSERT_EQ(ShaftCheck(boxes), std::nullopt);
-  ASSERT_EQ(SplineCheck(boxes), std::nullopt);
+  ASSERT_EQ(ShaftCheck(boxes, kFullStop), std::nullopt);
+  ASSERT_EQ(SplineCheck(boxes, kFullStop), std::nullopt);
   EXPECT_EQ(boxes.Text(Box::Text8), "3535.387");
   EXPECT_EQ(boxes.Text(Box::Text13), "40.938");
 }
@@ -266,7 +367,7 @@ TEST(DriveShaftTest, ShaftVerdictComparesTheRoundedSpeeds) {
   // 5302.752, and equal speeds are not safe.
   TextBoxes boxes;
   boxes.SetText(Box::Text1_0, "4611.0883");
-  ASSERT_EQ(ShaftCheck(boxes), std::nullopt);
+  ASSERT_EQ(ShaftCheck(boxes, kFullStop), std::nullopt);
   EXPECT_EQ(boxes.Text(Box::Text8), "5302.752");
   EXPECT_EQ(boxes.Text(Box::Text11), "5302.752");
   EXPECT_EQ(boxes.Text(Box::Label10_0), ShaftVerdict(5302.752, 5302.752));

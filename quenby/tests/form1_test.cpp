@@ -2,14 +2,19 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,34 +33,40 @@ const QString kSplineAccept = QStringLiteral(
     " 46.827 在25-50N.mm^2推荐范围之内             故此传动轴可以安全放心使用! ");
 const QString kRedesign = QStringLiteral("故此传动轴不满足设计要求，请重新设计调整参数！");
 
+using suitetest::Control;
+using suitetest::UserLocale;
+
 class Form1Test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
+  void SetUp() override { ASSERT_TRUE(suitetest::ShowActive(window)); }
 
-  QLineEdit* Edit(const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name)); }
-  QLabel* Label(const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
+  QLineEdit* Edit(const char* name) { return Control<QLineEdit>(&window, QString::fromLatin1(name)); }
+  QLabel* Label(const char* name) { return Control<QLabel>(&window, QString::fromLatin1(name)); }
+  QPushButton* Button(const char* name) { return Control<QPushButton>(&window, QString::fromLatin1(name)); }
   QString Text(const char* name) { return Edit(name)->text(); }
-  QString Verdict(int i) { return Label(i == 0 ? "Label10_0" : "Label10_1")->text(); }
+  // The verdict sentence as the checks wrote it (the label shows it with
+  // joiners that keep numbers and units together).
+  static QString Sentence(const QLabel* label) {
+    return suiteui::Q(VerdictFromDisplayText(suiteui::U8(label->text())));
+  }
+  QString Verdict(int i) { return Sentence(Label(i == 0 ? "Label10_0" : "Label10_1")); }
   QColor Background(int i) {
     QLabel* label = Label(i == 0 ? "Label10_0" : "Label10_1");
     return label->palette().color(label->backgroundRole());
   }
 
+  // Replaces the text of a box as the user does: focus it, select all,
+  // delete, type.
   void Type(const char* name, const QString& text) {
     QLineEdit* edit = Edit(name);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    suitetest::Type(text);
   }
-  void Compute() {
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-  }
+  void Compute() { QTest::mouseClick(Button("Command1"), Qt::LeftButton); }
 
+  UserLocale locale_{UserLocale::FullStop()};
   suiteui::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
@@ -69,20 +80,19 @@ TEST_F(Form1Test, StartsWithDefaultsAndEmptyVerdictsOnTheButtonFace) {
       {"Text5_1", "0.8"},  {"Text8", ""},      {"Text9", ""},       {"Text11", ""},
       {"Text12", ""},      {"Text13", ""}};
   for (const auto& [name, text] : defaults) {
-    ASSERT_NE(Edit(name), nullptr) << name;
     EXPECT_EQ(Text(name), QString::fromUtf8(text)) << name;
   }
   EXPECT_EQ(Label("labelText10_0")->text(), QStringLiteral("发动机最高转速是最大功率时转速的倍数："));
   EXPECT_EQ(Label("labelText13")->text(), QStringLiteral("花键齿侧的挤压应力(N/mm^2)："));
-  EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("计算分析"));
-  EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("退出"));
+  EXPECT_EQ(Button("Command1")->text(), QStringLiteral("计算分析"));
+  EXPECT_EQ(Button("Command2")->text(), QStringLiteral("退出"));
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Verdict(i), QString());
     EXPECT_EQ(Background(i), window.palette().color(QPalette::Button));
     EXPECT_EQ(Label(i == 0 ? "Label10_0" : "Label10_1")->palette().color(QPalette::WindowText),
               QColor(0, 0, 255));
   }
-  EXPECT_EQ(QApplication::focusWidget(), Edit("Text1_0"));
+  EXPECT_EQ(suitetest::Focus(), Edit("Text1_0"));
 }
 
 TEST_F(Form1Test, TooltipsKeepTheirLinesAndLeadingBlanks) {
@@ -100,7 +110,7 @@ TEST_F(Form1Test, TooltipsKeepTheirLinesAndLeadingBlanks) {
                                            " 式中np--发动机最大功率时的转速。\r\n");
   EXPECT_EQ(Label("Label10_0")->toolTip(), verdictTip);
   EXPECT_EQ(Label("Label10_1")->toolTip(), verdictTip);
-  EXPECT_EQ(window.findChild<QGroupBox*>(QStringLiteral("groupShaftResults"))->toolTip(), groupTip);
+  EXPECT_EQ(Control<QGroupBox>(&window, QStringLiteral("groupShaftResults"))->toolTip(), groupTip);
   EXPECT_EQ(Label("labelText10_0")->toolTip(), groupTip);
   EXPECT_EQ(Edit("Text10_0")->toolTip(), factorTip);
 }
@@ -121,7 +131,7 @@ TEST_F(Form1Test, DefaultInputsGiveTheWorkedResultsAndVerdictsOnPink) {
 TEST_F(Form1Test, SameVerdictsUnderACommaLocale) {
   QString nk, shaft, spline;
   {
-    suitetest::UserLocale comma(suitetest::UserLocale::Comma());
+    UserLocale comma(UserLocale::Comma());
     Compute();
     nk = Text("Text9"), shaft = Verdict(0), spline = Verdict(1);
   }
@@ -171,17 +181,17 @@ TEST_F(Form1Test, SplineRejectionsAndLimits) {
   for (const Case& k : cases) {
     Form1 form{dialogs};  // each case starts from the defaults
     for (const auto& [name, text] : k.inputs) {
-      QLineEdit* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+      QLineEdit* edit = Control<QLineEdit>(&form, QString::fromLatin1(name));
       edit->clear();
       QTest::keyClicks(edit, text);
     }
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label10_1"))->text(), k.verdict);
+    QTest::mouseClick(Control<QPushButton>(&form, QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(Sentence(Control<QLabel>(&form, QStringLiteral("Label10_1"))), k.verdict);
   }
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
+TEST_F(Form1Test, RefusedInputShowsAMessageAndClearsEveryResult) {
   Compute();
   Type("Text4_0", QStringLiteral("0"));
   Type("Text1_0", QStringLiteral("3000"));
@@ -189,20 +199,24 @@ TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Quenby2005.04.21"));
   EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("“变速器最高档传动比”为0，不能作除数，请重新输入。"));
-  EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
-  EXPECT_EQ(Text("Text13"), QStringLiteral("46.827"));
-  EXPECT_EQ(Verdict(0), kShaftSafe);
-  EXPECT_EQ(Verdict(1), kSplineAccept);
-  EXPECT_EQ(QApplication::focusWidget(), Edit("Text4_0"));
+  for (const char* name : {"Text8", "Text9", "Text11", "Text12", "Text13"}) EXPECT_EQ(Text(name), QString()) << name;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Verdict(i), QString());
+    EXPECT_EQ(Background(i), window.palette().color(QPalette::Button));
+  }
+  EXPECT_EQ(suitetest::Focus(), Edit("Text4_0"));
 
-  // a later step failing changes nothing of the earlier ones either
+  // a later step failing leaves nothing of the earlier ones either
   Type("Text4_0", QStringLiteral("1"));
-  Type("Text2_1", QStringLiteral("abc"));
+  Compute();
+  ASSERT_EQ(Text("Text8"), QStringLiteral("3450"));
+  Type("Text2_1", QStringLiteral("0"));
   Compute();
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("“花键齿数(个)”为0，不能作除数，请重新输入。"));
-  EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
-  EXPECT_EQ(QApplication::focusWidget(), Edit("Text2_1"));
+  EXPECT_EQ(Text("Text8"), QString());
+  EXPECT_EQ(Verdict(0), QString());
+  EXPECT_EQ(suitetest::Focus(), Edit("Text2_1"));
 
   Type("Text2_1", QStringLiteral("14"));
   Type("Text6_0", QStringLiteral("1e400"));
@@ -215,24 +229,189 @@ TEST_F(Form1Test, RefusedInputShowsAMessageAndKeepsEveryResult) {
   ASSERT_EQ(dialogs.messages.size(), 4u);
   EXPECT_EQ(dialogs.messages[3].text,
             QStringLiteral("“传动轴临界转速(r/min)”的计算结果超出数值范围，请检查输入数据。"));
-  for (const char* name : {"Text8", "Text9", "Text11", "Text12", "Text13"}) {
-    EXPECT_FALSE(Text(name).contains(QStringLiteral("nf"), Qt::CaseInsensitive)) << name;
-    EXPECT_FALSE(Text(name).contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name;
-  }
+  for (const char* name : {"Text8", "Text9", "Text11", "Text12", "Text13"}) EXPECT_EQ(Text(name), QString()) << name;
+  EXPECT_EQ(Verdict(0), QString());
+
+  // correcting the input brings every result back, as before
+  Type("Text6_0", QStringLiteral("89"));
+  Type("Text1_0", QStringLiteral("2600"));
+  Compute();
   EXPECT_EQ(Text("Text9"), QStringLiteral("7582.935"));
   EXPECT_EQ(Verdict(0), kShaftSafe);
+  EXPECT_EQ(Verdict(1), kSplineAccept);
 }
 
-TEST_F(Form1Test, RefusedFirstPressLeavesTheVerdictsBlankOnTheButtonFace) {
-  Type("Text5_0", QString());
+struct BadInput {
+  const char* box;
+  const char* text;
+  bool commaLocale;
+  const char* message;
+};
+
+TEST_F(Form1Test, BadInputsAreRefusedNamingTheBoxUnderBothLocales) {
+  const char* const fullStopSigns = "（小数点用“.”，不用千位分隔符）。";
+  const char* const commaSigns = "（小数点用“,”或“.”，不用千位分隔符）。";
+  const BadInput cases[] = {
+      {"Text6_0", "", false, "请输入“传动轴外径(mm)”。"},
+      {"Text6_0", "  ", true, "请输入“传动轴外径(mm)”。"},
+      {"Text3_0", "7,31", false, nullptr},  // the comma is not this user's decimal sign
+      {"Text2_1", "abc", false, nullptr},
+      {"Text2_1", "abc", true, nullptr},
+      {"Text2_0", "1,000", false, nullptr},
+      {"Text5_0", "1.380,5", true, nullptr},
+      {"Text7_0", "4mm", true, nullptr},
+  };
+  const std::pair<const char*, const char*> labels[] = {
+      {"Text3_0", "变速器一档传动比"}, {"Text2_1", "花键齿数(个)"}, {"Text2_0", "发动机最大扭矩(N.m)"},
+      {"Text5_0", "传动轴两十字轴中心距(mm)"}, {"Text7_0", "传动轴壁厚(mm)"}};
+  for (const BadInput& k : cases) {
+    SCOPED_TRACE(std::string(k.box) + " = '" + k.text + (k.commaLocale ? "' comma" : "' full stop"));
+    UserLocale user(k.commaLocale ? UserLocale::Comma() : UserLocale::FullStop());
+    Form1 form{dialogs};
+    ASSERT_TRUE(suitetest::ShowActive(form));
+    auto text = [&](const char* name) { return Control<QLineEdit>(&form, QString::fromLatin1(name))->text(); };
+    QTest::mouseClick(Control<QPushButton>(&form, QStringLiteral("Command1")), Qt::LeftButton);
+    ASSERT_EQ(text("Text9"), QStringLiteral("7582.935"));
+
+    QLineEdit* edit = Control<QLineEdit>(&form, QString::fromLatin1(k.box));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    suitetest::Type(QString::fromUtf8(k.text));
+    dialogs.messages.clear();
+    QTest::mouseClick(Control<QPushButton>(&form, QStringLiteral("Command1")), Qt::LeftButton);
+
+    QString expected;
+    if (k.message) {
+      expected = QString::fromUtf8(k.message);
+    } else {
+      for (const auto& [name, label] : labels)
+        if (std::string(name) == k.box)
+          expected = QStringLiteral("“") + QString::fromUtf8(label) + QStringLiteral("”不是一个数字，请重新输入") +
+                     QString::fromUtf8(k.commaLocale ? commaSigns : fullStopSigns);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, expected);
+    EXPECT_EQ(dialogs.messages[0].icon, suiteui::MessageIcon::Warning);
+    EXPECT_EQ(suitetest::Focus(), edit);
+    EXPECT_EQ(edit->selectedText(), edit->text());
+    for (const char* name : {"Text8", "Text9", "Text11", "Text12", "Text13"}) EXPECT_EQ(text(name), QString()) << name;
+    for (const char* name : {"Label10_0", "Label10_1"}) {
+      const QLabel* verdict = Control<QLabel>(&form, QString::fromLatin1(name));
+      EXPECT_EQ(verdict->text(), QString()) << name;
+      EXPECT_EQ(verdict->palette().color(verdict->backgroundRole()), form.palette().color(QPalette::Button));
+    }
+  }
+}
+
+TEST_F(Form1Test, DecimalCommaUnderACommaLocaleGivesTheResultsOfTheFullStop) {
+  UserLocale comma(UserLocale::Comma());
+  Type("Text3_0", QStringLiteral("7,31"));
+  Type("Text10_0", QStringLiteral("1,2"));
+  Type("Text5_1", QStringLiteral("0,8"));
   Compute();
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text,
-            QStringLiteral("“传动轴两十字轴中心距(mm)”为0，不能作除数，请重新输入。"));
+  EXPECT_TRUE(dialogs.messages.empty());
+  // results keep the full stop: they are read back in the next steps
+  EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
+  EXPECT_EQ(Text("Text9"), QStringLiteral("7582.935"));
+  EXPECT_EQ(Text("Text11"), QStringLiteral("5302.752"));
+  EXPECT_EQ(Text("Text12"), QStringLiteral("283.682"));
+  EXPECT_EQ(Text("Text13"), QStringLiteral("46.827"));
+  EXPECT_EQ(Verdict(0), kShaftSafe);
+  EXPECT_EQ(Verdict(1), kSplineAccept);
+}
+
+TEST_F(Form1Test, EnterMovesThroughTheInputsAndTheLastOneComputes) {
+  const char* order[] = {"Text1_0", "Text2_0", "Text3_0", "Text4_0", "Text5_0", "Text6_0", "Text7_0",
+                         "Text10_0", "Text1_1", "Text2_1", "Text3_1", "Text4_1", "Text5_1"};
+  ASSERT_EQ(suitetest::Focus(), Edit("Text1_0"));
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    suitetest::PressEnter();
+    ASSERT_EQ(suitetest::Focus(), Edit(order[i])) << order[i];
+    // the text is selected, so typing replaces it
+    EXPECT_EQ(Edit(order[i])->selectedText(), Edit(order[i])->text()) << order[i];
+  }
   EXPECT_EQ(Text("Text8"), QString());
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(Verdict(i), QString());
-    EXPECT_EQ(Background(i), window.palette().color(QPalette::Button));
+  suitetest::Type(QStringLiteral("0.8"));
+  suitetest::PressEnter();
+  EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
+  EXPECT_EQ(Verdict(1), kSplineAccept);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Form1Test, ALongResultIsShownFromItsFirstDigit) {
+  Type("Text10_0", QStringLiteral("12345"));  // nk 78009445.884, wider than its box
+  Compute();
+  QLineEdit* nk = Edit("Text9");
+  ASSERT_EQ(nk->text(), QStringLiteral("78009445.884"));
+  ASSERT_GT(nk->fontMetrics().horizontalAdvance(nk->text()), nk->width());
+  for (const char* name : {"Text8", "Text9", "Text11", "Text12", "Text13"})
+    EXPECT_EQ(Edit(name)->cursorPosition(), 0) << name;
+  // what the box paints starts with the leading digits
+  const QImage shot = nk->grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+}
+
+// Line starts of `text` laid out as a word-wrapped label of `width`.
+std::vector<int> LineStarts(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  std::vector<int> starts;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    starts.push_back(line.textStart());
+  }
+  layout.endLayout();
+  return starts;
+}
+
+// Part of a number or a unit: ASCII letters, digits and signs, the word
+// joiner and the no-break space.
+bool InsideAWord(QChar c) {
+  return (c.unicode() > ' ' && c.unicode() < 0x7f) || c.unicode() == 0x2060 || c.unicode() == 0x00a0;
+}
+
+TEST_F(Form1Test, VerdictsWrapWithoutPartingANumberFromItsUnit) {
+  for (bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "comma locale" : "full-stop locale");
+    UserLocale user(comma ? UserLocale::Comma() : UserLocale::FullStop());
+    Form1 form{dialogs};
+    ASSERT_TRUE(suitetest::ShowActive(form));
+    std::vector<std::pair<const char*, QString>> shown;
+    QTest::mouseClick(Control<QPushButton>(&form, QStringLiteral("Command1")), Qt::LeftButton);
+    for (const char* name : {"Label10_0", "Label10_1"})
+      shown.emplace_back(name, Control<QLabel>(&form, QString::fromLatin1(name))->text());
+    for (const std::string& sentence :
+         {ShaftVerdict(-1234.567, -1234.568), ShaftVerdict(-1234.568, -1234.567), SplineVerdict(-1234.567, 30.12345),
+          SplineVerdict(1234.567, 30.12345), SplineVerdict(283.682, 93.654), SplineVerdict(1234.567, -1234.567)})
+      shown.emplace_back("Label10_1", suiteui::Q(VerdictDisplayText(sentence)));
+    for (const auto& [name, text] : shown) {
+      const QLabel* label = Control<QLabel>(&form, QString::fromLatin1(name));
+      const int width = label->contentsRect().width() - 2 * label->margin();
+      const std::vector<int> starts = LineStarts(text, label->font(), width);
+      EXPECT_GE(starts.size(), 2u);
+      for (int p : starts) {
+        if (p == 0) continue;
+        EXPECT_FALSE(InsideAWord(text[p - 1]) && InsideAWord(text[p]))
+            << "line break in '" << text.mid(p - 6, 12).toStdString() << "'";
+        EXPECT_NE(text[p - 1].unicode(), 0x00a0);
+      }
+    }
+  }
+}
+
+TEST_F(Form1Test, EveryInputBoxTellsItsUnitAndUsualRange) {
+  const std::pair<const char*, const char*> units[] = {
+      {"Text1_0", "r/min"}, {"Text2_0", "N·m"}, {"Text3_0", "无单位"}, {"Text4_0", "无单位"},
+      {"Text5_0", "mm"},    {"Text6_0", "mm"},  {"Text7_0", "mm"},     {"Text1_1", "mm"},
+      {"Text2_1", "整数"},  {"Text3_1", "mm"},  {"Text4_1", "mm"},     {"Text5_1", "无单位"}};
+  for (const auto& [name, unit] : units) {
+    const QString tip = Edit(name)->toolTip();
+    EXPECT_TRUE(tip.contains(QString::fromUtf8(unit))) << name;
+    EXPECT_TRUE(tip.contains(QStringLiteral("一般"))) << name;
   }
 }
 
@@ -249,7 +428,7 @@ TEST_F(Form1Test, EveryTextFitsAndTheLongestVerdictsWrapInsideTheirLabels) {
                                    SplineVerdict(-1234.567, 30.12345), SplineVerdict(1234.567, 30.12345),
                                    SplineVerdict(1234.567, -1234.567)};
     for (const std::string& text : longest) {
-      label->setText(suiteui::Q(text));
+      label->setText(suiteui::Q(VerdictDisplayText(text)));
       EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
     }
   }
@@ -261,24 +440,34 @@ TEST_F(Form1Test, TabOrderRunsThroughTheInputsToTheButtons) {
                          "Command2", "Text8"};
   Edit("Text1_0")->setFocus();
   for (const char* name : order) {
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(suitetest::Focus()->objectName(), QString::fromLatin1(name));
+    suitetest::PressTab();
   }
 }
 
 TEST_F(Form1Test, EnterPressesTheFocusedButton) {
-  window.findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Button("Command1")->setFocus(Qt::TabFocusReason);
+  suitetest::PressEnter();
   EXPECT_EQ(Verdict(0), kShaftSafe);
   EXPECT_EQ(Verdict(1), kSplineAccept);
 
-  window.findChild<QPushButton*>(QStringLiteral("Command2"))->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+  Button("Command2")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(suitetest::Focus(), Qt::Key_Enter);  // the keypad's Enter too
   EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(Form1Test, TheProgramIconIsItsSvgFileAndRenders) {
+  const QImage small = QIcon(QStringLiteral(":/icons/quenby.svg")).pixmap(32, 32).toImage();
+  ASSERT_FALSE(small.isNull());
+  int opaque = 0;
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) opaque += qAlpha(small.pixel(x, y)) > 128;
+  EXPECT_GT(opaque, 100);
+  EXPECT_FALSE(window.testAttribute(Qt::WA_SetWindowIcon));  // no icon painted by the window
+}
+
 TEST_F(Form1Test, ExitClosesTheWindow) {
-  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+  QTest::mouseClick(Button("Command2"), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
 }
 

@@ -1,5 +1,7 @@
 #include "pellan/cutting_calc.h"
 
+#include <cmath>
+
 #include "numtext/checked.h"
 
 namespace pellan {
@@ -17,9 +19,16 @@ bool IsBlankText(const std::string& text) {
 std::optional<CuttingFailure> ReadBox(const std::string& text, CuttingBox box,
                                       const numtext::NumberLocale& loc, double* value) {
   if (IsBlankText(text)) return CuttingFailure{box, CuttingProblem::Empty};
-  const numtext::Result<double> r = numtext::ParseLocaleNumber(text, loc);
+  // '&' starts a hexadecimal or octal integer for the general reader: not a
+  // way anyone writes a cutting value.
+  if (text[text.find_first_not_of(" \t")] == '&') return CuttingFailure{box, CuttingProblem::NotANumber};
+  // An empty thousands separator switches grouping off.
+  const numtext::Result<double> r = numtext::ParseLocaleNumber(text, {loc.decimal, ""});
   if (r.fault == Fault::Overflow) return CuttingFailure{box, CuttingProblem::OutOfRange};
   if (!r) return CuttingFailure{box, CuttingProblem::NotANumber};
+  if (r.value < 0.0) return CuttingFailure{box, CuttingProblem::Negative};
+  if (box == CuttingBox::Edges && (r.value < 1.0 || r.value != std::floor(r.value)))
+    return CuttingFailure{box, CuttingProblem::EdgesNotWhole};
   *value = r.value;
   return std::nullopt;
 }
@@ -82,11 +91,14 @@ std::string CuttingBoxLabel(CuttingBox box) {
   return {};
 }
 
-std::string CuttingFailureText(const CuttingFailure& failure) {
+std::string CuttingFailureText(const CuttingFailure& failure, const numtext::NumberLocale& loc) {
   const std::string name = CuttingBoxLabel(failure.box);
   switch (failure.problem) {
     case CuttingProblem::Empty: return "请输入" + name + "。";
-    case CuttingProblem::NotANumber: return name + "不是有效的数字，请重新输入。";
+    case CuttingProblem::NotANumber:
+      return name + "不是有效的数字，请重新输入（小数点用“" + loc.decimal + "”，不用千位分隔符）。";
+    case CuttingProblem::Negative: return name + "不能为负数，请重新输入。";
+    case CuttingProblem::EdgesNotWhole: return "刀具刃数应为正整数（1、2、3……），请重新输入。";
     case CuttingProblem::OutOfRange: return name + "超出数值范围，请重新输入。";
     case CuttingProblem::ZeroDiameter: return "工件直径不能为零。";
     case CuttingProblem::SpeedOutOfRange:

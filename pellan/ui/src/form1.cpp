@@ -4,11 +4,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,22 +24,13 @@ const QString kTitle = QStringLiteral("切削速度计算");
 const QColor kInactiveCaption(191, 205, 219);
 const QColor kResultBackground(255, 255, 192);
 
-// A workpiece seen end-on with a cutting tool at its edge.
-QIcon WindowIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(60, 60, 60), 1.5));
-  painter.setBrush(QColor(170, 180, 195));
-  painter.drawEllipse(QRectF(2, 6, 22, 22));
-  painter.setBrush(QColor(90, 100, 115));
-  painter.drawEllipse(QRectF(10, 14, 6, 6));
-  painter.setBrush(QColor(200, 40, 30));
-  painter.drawPolygon(QPolygonF({QPointF(22, 2), QPointF(31, 2), QPointF(25, 15)}));
-  painter.end();
-  return QIcon(pixmap);
-}
+// What each box means, its unit and the usual range.
+const char* const kTips[] = {
+    "切削速度 v，单位 m/min，一般 10～400",
+    "工件（或刀具）直径 d，单位 mm，大于 0，一般 1～500",
+    "每齿进给量 fz，单位 mm/z，一般 0.01～0.5",
+    "刀具刃数 z，正整数，一般 1～12",
+};
 
 QLabel* RowLabel(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -72,23 +60,29 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 }  // namespace
 
 Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(kTitle);
-  setWindowIcon(WindowIcon());
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setFont(suiteui::SongFont(12));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kInactiveCaption);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  ui_.SetupUi(this);
+  CreateConnections();
+}
 
-  txt1_ = InputBox(QStringLiteral("txt1"), this);
-  txt2_ = InputBox(QStringLiteral("txt2"), this);
-  txt3_ = InputBox(QStringLiteral("txt3"), this);
-  txt4_ = InputBox(QStringLiteral("txt4"), this);
-  txt4_->setText(QStringLiteral("1"));
+void Form1Ui::SetupUi(QWidget* form) {
+  form->setObjectName(QStringLiteral("Form1"));
+  form->setWindowTitle(kTitle);
+  form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+  form->setFont(suiteui::SongFont(12));
+  QPalette palette = form->palette();
+  palette.setColor(QPalette::Window, kInactiveCaption);
+  form->setPalette(palette);
+  form->setAutoFillBackground(true);
+
+  txt1 = InputBox(QStringLiteral("txt1"), form);
+  txt2 = InputBox(QStringLiteral("txt2"), form);
+  txt3 = InputBox(QStringLiteral("txt3"), form);
+  txt4 = InputBox(QStringLiteral("txt4"), form);
+  txt4->setText(QStringLiteral("1"));
+  QLineEdit* const boxes[] = {txt1, txt2, txt3, txt4};
+  for (int i = 0; i < 4; ++i) boxes[i]->setToolTip(QString::fromUtf8(kTips[i]));
 
   auto* rows = new QGridLayout;
   rows->setHorizontalSpacing(suiteui::Twips(90));
@@ -101,96 +95,110 @@ Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), d
     const char* unitName;
   };
   const Row table[] = {
-      {txt1_, CuttingBox::CuttingSpeed, "lblCuttingSpeed", "m/min", "lblCuttingSpeedUnit"},
-      {txt2_, CuttingBox::Diameter, "lblDiameter", "mm", "lblDiameterUnit"},
-      {txt3_, CuttingBox::FeedPerTooth, "lblFeedPerTooth", "mm/z", "lblFeedPerToothUnit"},
-      {txt4_, CuttingBox::Edges, "lblEdges", nullptr, nullptr},
+      {txt1, CuttingBox::CuttingSpeed, "lblCuttingSpeed", "m/min", "lblCuttingSpeedUnit"},
+      {txt2, CuttingBox::Diameter, "lblDiameter", "mm", "lblDiameterUnit"},
+      {txt3, CuttingBox::FeedPerTooth, "lblFeedPerTooth", "mm/z", "lblFeedPerToothUnit"},
+      {txt4, CuttingBox::Edges, "lblEdges", nullptr, nullptr},
   };
   int row = 0;
   for (const Row& r : table) {
-    rows->addWidget(RowLabel(suiteui::Q(CuttingBoxLabel(r.which)), QLatin1String(r.labelName), this),
+    rows->addWidget(RowLabel(suiteui::Q(CuttingBoxLabel(r.which)), QLatin1String(r.labelName), form),
                     row, 0);
     rows->addWidget(r.box, row, 1);
-    if (r.unit) rows->addWidget(RowLabel(QLatin1String(r.unit), QLatin1String(r.unitName), this), row, 2);
+    if (r.unit) rows->addWidget(RowLabel(QLatin1String(r.unit), QLatin1String(r.unitName), form), row, 2);
     ++row;
   }
 
-  lab1_ = new QLabel(this);
-  lab1_->setObjectName(QStringLiteral("lab1"));
-  lab1_->setTextFormat(Qt::PlainText);
-  lab1_->setFont(suiteui::SongFont(15));
-  lab1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette resultPalette = lab1_->palette();
+  lab1 = new QLabel(form);
+  lab1->setObjectName(QStringLiteral("lab1"));
+  lab1->setTextFormat(Qt::PlainText);
+  lab1->setFont(suiteui::SongFont(15));
+  lab1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QPalette resultPalette = lab1->palette();
   resultPalette.setColor(QPalette::Window, kResultBackground);
-  lab1_->setPalette(resultPalette);
-  lab1_->setAutoFillBackground(true);
+  lab1->setPalette(resultPalette);
+  lab1->setAutoFillBackground(true);
+  // The result can be selected with the mouse and copied (Ctrl+C or the
+  // context menu); the label stays out of the Tab chain.
+  lab1->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Two lines of text whatever the face's line spacing.
-  lab1_->setMinimumHeight(
-      std::max(suiteui::Twips(735), 2 * lab1_->fontMetrics().lineSpacing() + suiteui::Twips(120)));
+  lab1->setMinimumHeight(
+      std::max(suiteui::Twips(735), 2 * lab1->fontMetrics().lineSpacing() + suiteui::Twips(120)));
 
-  cmd1_ = Button(QStringLiteral("计 算"), QStringLiteral("cmd1"), this);
-  cmd3_ = Button(QStringLiteral("清 除"), QStringLiteral("cmd3"), this);
-  cmd2_ = Button(QStringLiteral("退 出"), QStringLiteral("cmd2"), this);
+  cmd1 = Button(QStringLiteral("计 算"), QStringLiteral("cmd1"), form);
+  cmd3 = Button(QStringLiteral("清 除"), QStringLiteral("cmd3"), form);
+  cmd2 = Button(QStringLiteral("退 出"), QStringLiteral("cmd2"), form);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(suiteui::Twips(120));
-  buttons->addWidget(cmd1_);
-  buttons->addWidget(cmd3_);
-  buttons->addWidget(cmd2_);
+  buttons->addWidget(cmd1);
+  buttons->addWidget(cmd3);
+  buttons->addWidget(cmd2);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(form);
   const int margin = suiteui::Twips(120);
   layout->setContentsMargins(margin, margin, margin, margin);
   layout->setSpacing(suiteui::Twips(150));
   layout->addLayout(rows);
-  layout->addWidget(lab1_);
+  layout->addWidget(lab1);
   layout->addLayout(buttons);
   // Fixed size, never smaller than the contents need.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  setTabOrder(txt1_, txt2_);
-  setTabOrder(txt2_, txt3_);
-  setTabOrder(txt3_, txt4_);
-  setTabOrder(txt4_, cmd1_);
-  setTabOrder(cmd1_, cmd2_);
-  setTabOrder(cmd2_, cmd3_);
-
-  connect(txt1_, &QLineEdit::returnPressed, this, [this] { FocusBox(txt2_); });
-  connect(txt2_, &QLineEdit::returnPressed, this, [this] { FocusBox(txt3_); });
-  connect(txt3_, &QLineEdit::returnPressed, this, [this] { FocusBox(txt4_); });
-  connect(txt4_, &QLineEdit::returnPressed, this, [this] { cmd1_->setFocus(Qt::TabFocusReason); });
-  connect(cmd1_, &QPushButton::clicked, this, &Form1::Compute);
-  connect(cmd3_, &QPushButton::clicked, this, &Form1::Clear);
-  connect(cmd2_, &QPushButton::clicked, this, &QWidget::close);
-
-  txt1_->setFocus();
+  QWidget::setTabOrder(txt1, txt2);
+  QWidget::setTabOrder(txt2, txt3);
+  QWidget::setTabOrder(txt3, txt4);
+  QWidget::setTabOrder(txt4, cmd1);
+  QWidget::setTabOrder(cmd1, cmd2);
+  QWidget::setTabOrder(cmd2, cmd3);
+  txt1->setFocus();
 }
+
+void Form1::CreateConnections() {
+  connect(ui_.txt1, &QLineEdit::returnPressed, this, &Form1::OnTxt1ReturnPressed);
+  connect(ui_.txt2, &QLineEdit::returnPressed, this, &Form1::OnTxt2ReturnPressed);
+  connect(ui_.txt3, &QLineEdit::returnPressed, this, &Form1::OnTxt3ReturnPressed);
+  connect(ui_.txt4, &QLineEdit::returnPressed, this, &Form1::OnTxt4ReturnPressed);
+  connect(ui_.cmd1, &QPushButton::clicked, this, &Form1::OnCmd1Clicked);
+  connect(ui_.cmd3, &QPushButton::clicked, this, &Form1::OnCmd3Clicked);
+  connect(ui_.cmd2, &QPushButton::clicked, this, &Form1::OnCmd2Clicked);
+}
+
+void Form1::OnTxt1ReturnPressed() { FocusBox(ui_.txt2); }
+void Form1::OnTxt2ReturnPressed() { FocusBox(ui_.txt3); }
+void Form1::OnTxt3ReturnPressed() { FocusBox(ui_.txt4); }
+void Form1::OnTxt4ReturnPressed() { ui_.cmd1->setFocus(Qt::TabFocusReason); }
 
 void Form1::FocusBox(QLineEdit* box) {
   box->setFocus(Qt::TabFocusReason);
   box->selectAll();
 }
 
-void Form1::Compute() {
-  const CuttingResult result = CuttingCalc({suiteui::U8(txt1_->text()), suiteui::U8(txt2_->text()),
-                                            suiteui::U8(txt3_->text()), suiteui::U8(txt4_->text())},
-                                           suiteui::UserNumberLocale());
+void Form1::OnCmd1Clicked() {
+  const numtext::NumberLocale loc = suiteui::UserNumberLocale();
+  const CuttingResult result = CuttingCalc({suiteui::U8(ui_.txt1->text()), suiteui::U8(ui_.txt2->text()),
+                                            suiteui::U8(ui_.txt3->text()), suiteui::U8(ui_.txt4->text())},
+                                           loc);
   if (!result.ok()) {
-    QLineEdit* const boxes[] = {txt1_, txt2_, txt3_, txt4_};
-    suiteui::ShowMessage(dialogs_, this, kTitle, suiteui::Q(CuttingFailureText(*result.failure)),
+    // S and F of earlier inputs do not belong to the boxes on screen.
+    ui_.lab1->clear();
+    QLineEdit* const boxes[] = {ui_.txt1, ui_.txt2, ui_.txt3, ui_.txt4};
+    suiteui::ShowMessage(dialogs_, this, kTitle, suiteui::Q(CuttingFailureText(*result.failure, loc)),
                          suiteui::MessageIcon::Warning);
     FocusBox(boxes[static_cast<int>(result.failure->box)]);
     return;
   }
-  lab1_->setText(suiteui::Q(result.caption));
-  cmd3_->setFocus(Qt::TabFocusReason);
+  ui_.lab1->setText(suiteui::Q(result.caption));
+  ui_.cmd3->setFocus(Qt::TabFocusReason);
 }
 
-void Form1::Clear() {
-  txt1_->clear();
-  txt2_->clear();
-  txt3_->clear();
-  txt4_->setText(QStringLiteral("1"));
-  FocusBox(txt1_);
+void Form1::OnCmd3Clicked() {
+  ui_.txt1->clear();
+  ui_.txt2->clear();
+  ui_.txt3->clear();
+  ui_.txt4->setText(QStringLiteral("1"));
+  FocusBox(ui_.txt1);
 }
+
+void Form1::OnCmd2Clicked() { close(); }
 
 }  // namespace pellan

@@ -1,5 +1,7 @@
 #include "quenby/drive_shaft.h"
 
+#include <vector>
+
 #include "numtext/checked.h"
 
 namespace quenby {
@@ -54,28 +56,34 @@ const std::string kRedesign = "故此传动轴不满足设计要求，请重新�
 // every later read gives 0 and every later write is skipped.
 struct Steps {
   Boxes& boxes;
+  const numtext::NumberLocale& user;
   std::optional<Problem> problem;
 
-  // The number of a box; a text beyond the double range is a problem of
-  // that box for `reason`.
-  double Parse(Box box, Reason reason) {
+  // An input, read by the input rule; a refused text is a problem of its box.
+  double Number(Box box) {
+    if (problem) return 0.0;
+    const InputNumber in = ReadInput(boxes.Text(box), user);
+    if (in.problem) {
+      problem = Problem{box, *in.problem};
+      return 0.0;
+    }
+    return in.value;
+  }
+  // A result read back from its box.  The text was written by ResultText, so
+  // it reads back unless its 15 digits rounded past the double range.
+  double ReadBack(Box box) {
     if (problem) return 0.0;
     const Result<double> r = numtext::ParseLeadingNumber(boxes.Text(box));
     if (!r) {
-      problem = Problem{box, reason};
+      problem = Problem{box, Reason::ResultBeyondRange};
       return 0.0;
     }
     return r.value;
   }
-  // An input; one beyond the double range is refused at its box.
-  double Number(Box box) { return Parse(box, Reason::InputBeyondRange); }
   // A number that divides: 0 is refused.
   void NonZero(Box box, double value) {
     if (!problem && value == 0.0) problem = Problem{box, Reason::ZeroDivisor};
   }
-  // A result read back from its box.  The text was written by ResultText, so
-  // it reads back unless its 15 digits rounded past the double range.
-  double ReadBack(Box box) { return Parse(box, Reason::ResultBeyondRange); }
   // Writes a result into its box, or notes that it could not be computed.
   void Write(Box box, const Result<double>& result) {
     if (problem) return;
@@ -113,13 +121,37 @@ void TextBoxes::SetText(Box box, const std::string& text) {
   texts_[static_cast<std::size_t>(box)] = text;
 }
 
-std::string ProblemMessage(const Problem& problem) {
+InputNumber ReadInput(std::string_view text, const numtext::NumberLocale& user) {
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return {0.0, Reason::EmptyInput};
+  // An '&' starts a hexadecimal or octal integer for the general reader;
+  // no engineer types a shaft dimension that way.
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (text[first] == '&') return {0.0, Reason::NotANumber};
+  // An empty thousands separator switches grouping off.
+  std::vector<numtext::NumberLocale> readings{{".", ""}};
+  if (!user.decimal.empty() && user.decimal != ".") readings.push_back({user.decimal, ""});
+  for (const numtext::NumberLocale& loc : readings) {
+    const Result<double> r = numtext::ParseLocaleNumber(text, loc);
+    if (r) return {r.value, std::nullopt};
+    if (r.fault == Fault::Overflow) return {0.0, Reason::InputBeyondRange};
+  }
+  return {0.0, Reason::NotANumber};
+}
+
+std::string ProblemMessage(const Problem& problem, const numtext::NumberLocale& user) {
   std::string name(BoxLabel(problem.box));
   const std::string colon = "：";
   if (name.size() >= colon.size() && name.compare(name.size() - colon.size(), colon.size(), colon) == 0)
     name.erase(name.size() - colon.size());
   const std::string quoted = "“" + name + "”";
   switch (problem.reason) {
+    case Reason::EmptyInput:
+      return "请输入" + quoted + "。";
+    case Reason::NotANumber: {
+      std::string signs = "“.”";
+      if (!user.decimal.empty() && user.decimal != ".") signs = "“" + user.decimal + "”或" + signs;
+      return quoted + "不是一个数字，请重新输入（小数点用" + signs + "，不用千位分隔符）。";
+    }
     case Reason::ZeroDivisor:
       return quoted + "为0，不能作除数，请重新输入。";
     case Reason::InputBeyondRange:
@@ -181,8 +213,54 @@ std::string SplineVerdict(double s, double c) {
          VerdictNumber(c) + " 在25-50N.mm^2推荐范围之内" + Blanks(13) + kUsable;
 }
 
-std::optional<Problem> ShaftCheck(Boxes& boxes) {
-  Steps in{boxes, {}};
+namespace {
+
+const std::string kWordJoiner = "\u2060";
+const std::string kNoBreakSpace = "\u00a0";
+
+bool IsAsciiGraphic(char c) { return c > ' ' && c < 0x7f; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+std::string VerdictDisplayText(std::string_view verdict) {
+  std::string out;
+  out.reserve(verdict.size() * 2);
+  for (std::size_t i = 0; i < verdict.size(); ++i) {
+    const char c = verdict[i];
+    const bool hasNext = i + 1 < verdict.size();
+    // "350 N/mm^2": the blank between a number and its unit does not break.
+    if (c == ' ' && i > 0 && IsAsciiDigit(verdict[i - 1]) && hasNext && IsAsciiLetter(verdict[i + 1])) {
+      out += kNoBreakSpace;
+      continue;
+    }
+    out += c;
+    // Inside an ASCII word every position is joined; line breaking then
+    // only finds the blanks and the edges of the Chinese text.
+    if (IsAsciiGraphic(c) && hasNext && IsAsciiGraphic(verdict[i + 1])) out += kWordJoiner;
+  }
+  return out;
+}
+
+std::string VerdictFromDisplayText(std::string_view display) {
+  std::string out;
+  out.reserve(display.size());
+  for (std::size_t i = 0; i < display.size();) {
+    if (display.substr(i).starts_with(kWordJoiner)) {
+      i += kWordJoiner.size();
+    } else if (display.substr(i).starts_with(kNoBreakSpace)) {
+      out += ' ';
+      i += kNoBreakSpace.size();
+    } else {
+      out += display[i++];
+    }
+  }
+  return out;
+}
+
+std::optional<Problem> ShaftCheck(Boxes& boxes, const numtext::NumberLocale& user) {
+  Steps in{boxes, user, {}};
 
   const double ne = in.Number(Box::Text1_0);
   const double itop = in.Number(Box::Text4_0);
@@ -205,8 +283,8 @@ std::optional<Problem> ShaftCheck(Boxes& boxes) {
   return in.problem;
 }
 
-std::optional<Problem> SplineCheck(Boxes& boxes) {
-  Steps in{boxes, {}};
+std::optional<Problem> SplineCheck(Boxes& boxes, const numtext::NumberLocale& user) {
+  Steps in{boxes, user, {}};
 
   const double T = in.Number(Box::Text2_0);
   const double i1 = in.Number(Box::Text3_0);
@@ -230,10 +308,10 @@ std::optional<Problem> SplineCheck(Boxes& boxes) {
   return in.problem;
 }
 
-std::optional<Problem> TryChecks(const Boxes& boxes) {
+std::optional<Problem> TryChecks(const Boxes& boxes, const numtext::NumberLocale& user) {
   TextBoxes scratch(boxes);
-  if (auto problem = ShaftCheck(scratch)) return problem;
-  return SplineCheck(scratch);
+  if (auto problem = ShaftCheck(scratch, user)) return problem;
+  return SplineCheck(scratch, user);
 }
 
 }  // namespace quenby

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "suiteui/dialogs.h"
@@ -48,29 +49,64 @@ const QString kFactorBoxTip = QStringLiteral(
     "   并且nmax=1.1～1.25np\r\n"
     " 式中np--发动机最大功率时的转速。\r\n");
 
+// The inputs in the order they stand in the window.
+constexpr Box kInputOrder[] = {Box::Text1_0, Box::Text2_0, Box::Text3_0, Box::Text4_0, Box::Text5_0,
+                               Box::Text6_0, Box::Text7_0, Box::Text10_0, Box::Text1_1, Box::Text2_1,
+                               Box::Text3_1, Box::Text4_1, Box::Text5_1};
+
+constexpr Box kResults[] = {Box::Text8, Box::Text9, Box::Text11, Box::Text12, Box::Text13};
+
+// What each input means, its unit and the range usual for road vehicles.
+// The factor box keeps its own engineering note.
+struct InputTip {
+  Box box;
+  const char* tip;
+};
+constexpr InputTip kInputTips[] = {
+    {Box::Text1_0, "发动机最高转速 ne，单位 r/min，一般 2000～6000"},
+    {Box::Text2_0, "发动机最大扭矩 T，单位 N·m，一般 100～2000"},
+    {Box::Text3_0, "变速器一档传动比 i1，无单位，一般 3～15"},
+    {Box::Text4_0, "变速器最高档传动比 itop，无单位，一般 0.7～1（直接档为 1）"},
+    {Box::Text5_0, "两十字轴中心距 L，单位 mm，一般 500～2000"},
+    {Box::Text6_0, "传动轴管外径 D，单位 mm，一般 50～120"},
+    {Box::Text7_0, "传动轴管壁厚 t，单位 mm，一般 1.5～5，小于外径的一半"},
+    {Box::Text1_1, "花键底径 d，单位 mm，一般 20～60"},
+    {Box::Text2_1, "花键齿数 z，整数，一般 6～30"},
+    {Box::Text3_1, "花键齿最短工作长度 Ls，单位 mm，一般 40～150"},
+    {Box::Text4_1, "花键模数 m，单位 mm，一般 1～5"},
+    {Box::Text5_1, "各齿载荷不均匀系数 φ，无单位，一般 0.7～0.8"},
+};
+
 bool IsVerdict(Box box) { return box == Box::Label10_0 || box == Box::Label10_1; }
 int VerdictIndex(Box box) { return box == Box::Label10_0 ? 0 : 1; }
 
 // The boxes of the window as the checks see them.
 class WindowBoxes : public Boxes {
  public:
-  WindowBoxes(const std::array<QLineEdit*, kBoxCount>& edits, QLabel* const (&verdicts)[2])
+  WindowBoxes(const std::array<QLineEdit*, kBoxCount>& edits, const std::array<QLabel*, 2>& verdicts)
       : edits_(edits), verdicts_(verdicts) {}
 
   std::string Text(Box box) const override {
-    if (IsVerdict(box)) return U8(verdicts_[VerdictIndex(box)]->text());
+    if (IsVerdict(box))
+      return VerdictFromDisplayText(U8(verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->text()));
     return U8(edits_[static_cast<std::size_t>(box)]->text());
   }
+  // A verdict is shown in its display form, which wraps without parting a
+  // number from its unit; a box shows its text from the start, so that a
+  // long result is read by its leading digits.
   void SetText(Box box, const std::string& text) override {
-    if (IsVerdict(box))
-      verdicts_[VerdictIndex(box)]->setText(Q(text));
-    else
-      edits_[static_cast<std::size_t>(box)]->setText(Q(text));
+    if (IsVerdict(box)) {
+      verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->setText(Q(VerdictDisplayText(text)));
+    } else {
+      QLineEdit* edit = edits_[static_cast<std::size_t>(box)];
+      edit->setText(Q(text));
+      edit->setCursorPosition(0);
+    }
   }
 
  private:
   const std::array<QLineEdit*, kBoxCount>& edits_;
-  QLabel* const (&verdicts_)[2];
+  const std::array<QLabel*, 2>& verdicts_;
 };
 
 void SetVerdictBackground(QLabel* label, const QColor& colour) {
@@ -91,7 +127,8 @@ int VerdictHeight(const QLabel& label, int width) {
   };
   int height = 0;
   for (const std::string& text : texts) {
-    const QRect r = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, Q(text));
+    const QRect r = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap,
+                                         Q(VerdictDisplayText(text)));
     height = std::max(height, r.height());
   }
   return height + metrics.lineSpacing();  // one line to spare for the label's own wrapping
@@ -102,25 +139,20 @@ int VerdictHeight(const QLabel& label, int width) {
 QString Form1::Caption() { return QStringLiteral("Quenby2005.04.21"); }
 
 Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(Caption());
-  BuildWindow();
+  ui_.SetupUi(this);
+  CreateConnections();
 
   // Load: the verdicts start empty on the button face.
-  for (QLabel* verdict : verdicts_) {
-    verdict->setText(QString());
-    SetVerdictBackground(verdict, palette().color(QPalette::Button));
-  }
-
-  connect(command1_, &QPushButton::clicked, this, &Form1::Command1Click);
-  connect(command2_, &QPushButton::clicked, this, &Form1::Command2Click);
+  ClearResults();
 
   // Centre of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }
 
-void Form1::BuildWindow() {
+void Form1Ui::SetupUi(QWidget* form) {
+  form->setObjectName(QStringLiteral("Form1"));
+  form->setWindowTitle(Form1::Caption());
   const int boxWidth = Twips(1100);
   const int verdictWidth = Twips(4300);
 
@@ -133,8 +165,8 @@ void Form1::BuildWindow() {
     edit->setFixedWidth(boxWidth);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
-    edits_[static_cast<std::size_t>(box)] = edit;
-    return label;
+    edits[static_cast<std::size_t>(box)] = edit;
+    labels[static_cast<std::size_t>(box)] = label;
   };
   auto addVerdict = [&](QGridLayout* grid, Box box) {
     auto* label = new QLabel;
@@ -146,7 +178,7 @@ void Form1::BuildWindow() {
     label->setToolTip(kVerdictTip);
     label->setFixedSize(verdictWidth, VerdictHeight(*label, verdictWidth - 4) + 4);
     grid->addWidget(label, grid->rowCount(), 0, 1, 2);
-    verdicts_[VerdictIndex(box)] = label;
+    verdicts[static_cast<std::size_t>(VerdictIndex(box))] = label;
   };
   auto group = [&](const char* name, const char* title) {
     auto* box = new QGroupBox(Q(title));
@@ -156,98 +188,123 @@ void Form1::BuildWindow() {
     return std::pair{box, grid};
   };
 
-  auto [shaftIn, shaftInGrid] = group("groupShaftInputs", "中间传动轴较核参数");
+  QGridLayout* grid = nullptr;
+  std::tie(groupShaftInputs, grid) = group("groupShaftInputs", "中间传动轴较核参数");
   for (Box b : {Box::Text1_0, Box::Text2_0, Box::Text3_0, Box::Text4_0, Box::Text5_0, Box::Text6_0,
-                Box::Text7_0})
-    addRow(shaftInGrid, b);
-  QLabel* factorLabel = addRow(shaftInGrid, Box::Text10_0);
-  factorLabel->setToolTip(kShaftResultTip);
-  BoxEdit(Box::Text10_0)->setToolTip(kFactorBoxTip);
+                Box::Text7_0, Box::Text10_0})
+    addRow(grid, b);
+  labels[static_cast<std::size_t>(Box::Text10_0)]->setToolTip(kShaftResultTip);
+  Edit(Box::Text10_0)->setToolTip(kFactorBoxTip);
 
-  auto [splineIn, splineInGrid] = group("groupSplineInputs", "花键传动轴较核参数");
-  for (Box b : {Box::Text1_1, Box::Text2_1, Box::Text3_1, Box::Text4_1, Box::Text5_1})
-    addRow(splineInGrid, b);
+  std::tie(groupSplineInputs, grid) = group("groupSplineInputs", "花键传动轴较核参数");
+  for (Box b : {Box::Text1_1, Box::Text2_1, Box::Text3_1, Box::Text4_1, Box::Text5_1}) addRow(grid, b);
+  for (const InputTip& t : kInputTips) Edit(t.box)->setToolTip(QString::fromUtf8(t.tip));
 
-  auto [shaftOut, shaftOutGrid] = group("groupShaftResults", "中间传动轴较核结果");
-  shaftOut->setToolTip(kShaftResultTip);
-  for (Box b : {Box::Text8, Box::Text9, Box::Text11}) addRow(shaftOutGrid, b);
-  addVerdict(shaftOutGrid, Box::Label10_0);
+  std::tie(groupShaftResults, grid) = group("groupShaftResults", "中间传动轴较核结果");
+  groupShaftResults->setToolTip(kShaftResultTip);
+  for (Box b : {Box::Text8, Box::Text9, Box::Text11}) addRow(grid, b);
+  addVerdict(grid, Box::Label10_0);
 
-  auto [splineOut, splineOutGrid] = group("groupSplineResults", "花键传动轴较核结果");
-  for (Box b : {Box::Text12, Box::Text13}) addRow(splineOutGrid, b);
-  addVerdict(splineOutGrid, Box::Label10_1);
+  std::tie(groupSplineResults, grid) = group("groupSplineResults", "花键传动轴较核结果");
+  for (Box b : {Box::Text12, Box::Text13}) addRow(grid, b);
+  addVerdict(grid, Box::Label10_1);
 
-  command1_ = new QPushButton(QStringLiteral("计算分析"));
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command2_ = new QPushButton(QStringLiteral("退出"));
-  command2_->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* button : {command1_, command2_}) {
+  Command1 = new QPushButton(QStringLiteral("计算分析"));
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2 = new QPushButton(QStringLiteral("退出"));
+  Command2->setObjectName(QStringLiteral("Command2"));
+  for (QPushButton* button : {Command1, Command2}) {
     button->setMinimumSize(Twips(1300), Twips(400));
     button->setAutoDefault(true);  // Enter presses the focused button
   }
 
   auto* left = new QVBoxLayout;
-  left->addWidget(shaftIn);
-  left->addWidget(splineIn);
+  left->addWidget(groupShaftInputs);
+  left->addWidget(groupSplineInputs);
   left->addStretch(1);
   auto* right = new QVBoxLayout;
-  right->addWidget(shaftOut);
-  right->addWidget(splineOut);
+  right->addWidget(groupShaftResults);
+  right->addWidget(groupSplineResults);
   right->addStretch(1);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
   columns->addLayout(right);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(command1_);
+  buttons->addWidget(Command1);
   buttons->addSpacing(Twips(600));
-  buttons->addWidget(command2_);
+  buttons->addWidget(Command2);
   buttons->addStretch(1);
 
-  auto* outer = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(form);
   outer->addLayout(columns);
   outer->addLayout(buttons);
   // A fixed window, as large as its contents need.
   outer->setSizeConstraint(QLayout::SetFixedSize);
 
   // Tab order: the inputs as they stand, the buttons, then the results.
-  const Box order[] = {Box::Text1_0, Box::Text2_0, Box::Text3_0, Box::Text4_0, Box::Text5_0,
-                       Box::Text6_0, Box::Text7_0, Box::Text10_0, Box::Text1_1, Box::Text2_1,
-                       Box::Text3_1, Box::Text4_1, Box::Text5_1};
   QWidget* previous = nullptr;
   auto chain = [&](QWidget* next) {
-    if (previous) setTabOrder(previous, next);
+    if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
   };
-  for (Box b : order) chain(BoxEdit(b));
-  chain(command1_);
-  chain(command2_);
-  for (Box b : {Box::Text8, Box::Text9, Box::Text11, Box::Text12, Box::Text13}) chain(BoxEdit(b));
-  BoxEdit(Box::Text1_0)->setFocus();
-  adjustSize();
+  for (Box b : kInputOrder) chain(Edit(b));
+  chain(Command1);
+  chain(Command2);
+  for (Box b : kResults) chain(Edit(b));
+  Edit(Box::Text1_0)->setFocus();
+  form->adjustSize();
 }
 
-QLineEdit* Form1::BoxEdit(Box box) const { return edits_[static_cast<std::size_t>(box)]; }
+void Form1::CreateConnections() {
+  for (Box box : kInputOrder)
+    connect(ui_.Edit(box), &QLineEdit::returnPressed, this, [this, box] { OnInputReturnPressed(box); });
+  connect(ui_.Command1, &QPushButton::clicked, this, &Form1::OnCommand1Clicked);
+  connect(ui_.Command2, &QPushButton::clicked, this, &Form1::OnCommand2Clicked);
+}
 
-void Form1::Command1Click() {
-  WindowBoxes boxes(edits_, verdicts_);
-  // Both checks run on a copy first: a refused input changes no result.
-  if (const std::optional<Problem> problem = TryChecks(boxes)) {
-    suiteui::ShowMessage(dialogs_, this, Caption(), Q(ProblemMessage(*problem)),
+void Form1::ClearResults() {
+  for (Box box : kResults) ui_.Edit(box)->clear();
+  for (QLabel* verdict : ui_.verdicts) {
+    verdict->setText(QString());
+    SetVerdictBackground(verdict, palette().color(QPalette::Button));
+  }
+}
+
+void Form1::OnInputReturnPressed(Box box) {
+  const auto* at = std::find(std::begin(kInputOrder), std::end(kInputOrder), box);
+  if (at + 1 == std::end(kInputOrder)) {
+    ui_.Command1->click();  // the last input computes
+    return;
+  }
+  QLineEdit* next = ui_.Edit(*(at + 1));
+  next->setFocus(Qt::TabFocusReason);
+  next->selectAll();
+}
+
+void Form1::OnCommand1Clicked() {
+  WindowBoxes boxes(ui_.edits, ui_.verdicts);
+  const numtext::NumberLocale user = suiteui::UserNumberLocale();
+  // Both checks run on a copy first, so a refused input leaves no half
+  // computed results; the results of earlier inputs no longer belong to the
+  // boxes on screen and are cleared.
+  if (const std::optional<Problem> problem = TryChecks(boxes, user)) {
+    ClearResults();
+    suiteui::ShowMessage(dialogs_, this, Caption(), Q(ProblemMessage(*problem, user)),
                          suiteui::MessageIcon::Warning);
     if (problem->reason != Reason::ResultBeyondRange) {
-      QLineEdit* edit = BoxEdit(problem->box);
+      QLineEdit* edit = ui_.Edit(problem->box);
       edit->setFocus();
       edit->selectAll();
     }
     return;
   }
-  for (QLabel* verdict : verdicts_) SetVerdictBackground(verdict, kVerdictPink);
-  ShaftCheck(boxes);
-  SplineCheck(boxes);
+  for (QLabel* verdict : ui_.verdicts) SetVerdictBackground(verdict, kVerdictPink);
+  ShaftCheck(boxes, user);
+  SplineCheck(boxes, user);
 }
 
-void Form1::Command2Click() {
+void Form1::OnCommand2Clicked() {
   close();
   QCoreApplication::quit();
 }

@@ -19,8 +19,10 @@ enum class CuttingBox {
 
 enum class CuttingProblem {
   Empty,            // nothing but blanks in the box
-  NotANumber,       // not a number as the user's locale writes one
+  NotANumber,       // not one number with the user's decimal sign (no thousands separators)
   OutOfRange,       // the number typed lies beyond the double range
+  Negative,         // a negative speed, diameter or feed
+  EdgesNotWhole,    // a number of edges that is not a whole number of at least 1
   ZeroDiameter,     // d = 0: the spindle speed divides by the diameter
   SpeedOutOfRange,  // S (or S to three decimals) beyond the double range
   FeedOutOfRange,   // F beyond the single range
@@ -48,7 +50,10 @@ struct CuttingResult {
   bool ok() const { return !failure.has_value(); }
 };
 
-// Reads the texts with ParseLocaleNumber under `loc` and computes
+// Reads the texts with ParseLocaleNumber under the decimal sign of `loc`,
+// without thousands separators ("1,000" is refused rather than read as
+// 1000), refuses negative inputs and a number of edges that is not a whole
+// number of at least 1, and computes
 //   S = (v * 1000) / (d * 3.14)      (3.14, not full-precision pi)
 //   F = single(S * (z * fz))
 // in that order; the first failing step decides the failure.  The caption
@@ -57,8 +62,9 @@ struct CuttingResult {
 CuttingResult CuttingCalc(const CuttingTexts& texts,
                           const numtext::NumberLocale& loc);
 
-// The user-facing (Chinese, UTF-8) explanation of a failure, naming the box.
-std::string CuttingFailureText(const CuttingFailure& failure);
+// The user-facing (Chinese, UTF-8) explanation of a failure, naming the box;
+// a text that is not a number is told the decimal sign of `loc`.
+std::string CuttingFailureText(const CuttingFailure& failure, const numtext::NumberLocale& loc);
 
 // The label in front of a box: "切削速度", "工件直径", "进给量", "刀具刃数".
 std::string CuttingBoxLabel(CuttingBox box);

@@ -14,6 +14,20 @@ class DialogSeam;
 
 namespace pellan {
 
+// Every control of the window, built in one place.
+struct Form1Ui {
+  QLineEdit* txt1 = nullptr;  // cutting speed
+  QLineEdit* txt2 = nullptr;  // workpiece diameter
+  QLineEdit* txt3 = nullptr;  // feed per tooth
+  QLineEdit* txt4 = nullptr;  // number of cutting edges
+  QLabel* lab1 = nullptr;     // S and F
+  QPushButton* cmd1 = nullptr;  // 计 算
+  QPushButton* cmd3 = nullptr;  // 清 除
+  QPushButton* cmd2 = nullptr;  // 退 出
+
+  void SetupUi(QWidget* form);
+};
+
 class Form1 : public QWidget {
   Q_OBJECT
 
@@ -21,20 +35,21 @@ class Form1 : public QWidget {
   explicit Form1(suiteui::DialogSeam& dialogs, QWidget* parent = nullptr);
 
  private:
-  void Compute();  // 计 算
-  void Clear();    // 清 除
+  void CreateConnections();
+
+  void OnTxt1ReturnPressed();
+  void OnTxt2ReturnPressed();
+  void OnTxt3ReturnPressed();
+  void OnTxt4ReturnPressed();
+  void OnCmd1Clicked();  // 计 算
+  void OnCmd3Clicked();  // 清 除
+  void OnCmd2Clicked();  // 退 出
+
   // Moves the focus into `box` with its text selected, so typing replaces it.
   static void FocusBox(QLineEdit* box);
 
-  QLineEdit* txt1_ = nullptr;
-  QLineEdit* txt2_ = nullptr;
-  QLineEdit* txt3_ = nullptr;
-  QLineEdit* txt4_ = nullptr;
-  QLabel* lab1_ = nullptr;
-  QPushButton* cmd1_ = nullptr;
-  QPushButton* cmd2_ = nullptr;
+  Form1Ui ui_;
   suiteui::DialogSeam& dialogs_;
-  QPushButton* cmd3_ = nullptr;
 };
 
 }  // namespace pellan

@@ -9,6 +9,12 @@
 // the verdict compares is exactly what the user sees.  Results are written
 // with the full stop so that reading them back is independent of the
 // user's locale.
+//
+// An input box must hold one number and nothing else: a plain decimal
+// number with the full stop (as the default texts and the results are
+// written) or, under a locale whose decimal sign is the comma, with the
+// comma.  No thousands separators: "1,000" is refused rather than read as
+// 1 or as 1000.  An empty box or any other text is refused at its box.
 #pragma once
 
 #include <array>
@@ -80,6 +86,8 @@ class TextBoxes : public Boxes {
 
 // Why a check stopped.
 enum class Reason {
+  EmptyInput,         // an input box holding nothing but blanks
+  NotANumber,         // an input box whose text is not one number
   ZeroDivisor,        // an input that divides read as 0
   InputBeyondRange,   // an input beyond the double range
   ResultBeyondRange,  // a result that cannot be represented (overflow, 0/0, a divisor underflowing to 0)
@@ -91,8 +99,18 @@ struct Problem {
   bool operator==(const Problem&) const = default;
 };
 
-// The sentence shown to the user for a problem.
-std::string ProblemMessage(const Problem& problem);
+// The sentence shown to the user for a problem; `user` gives the decimal
+// signs accepted, named when a text is not a number.
+std::string ProblemMessage(const Problem& problem, const numtext::NumberLocale& user);
+
+// The number an input text stands for under the user's number conventions
+// (see the reading rule above), or why it is refused: EmptyInput,
+// NotANumber or InputBeyondRange.
+struct InputNumber {
+  double value = 0.0;
+  std::optional<Reason> problem;
+};
+InputNumber ReadInput(std::string_view text, const numtext::NumberLocale& user);
 
 // ----------------------------------------------------------- the steps --
 // Each returns the result rounded to 3 decimals (ties to even), or the
@@ -127,15 +145,25 @@ std::string ShaftVerdict(double nmax, double nsafe);
 // accepted and gets the rejection sentence of that limit.
 std::string SplineVerdict(double s, double c);
 
+// A verdict as laid out on screen: the same characters, but a word joiner
+// (U+2060) inside every run of ASCII characters that has a line-break
+// opportunity ("N/mm^2", "r/min", "25-50") and a no-break space (U+00A0)
+// for a blank between a number and its unit ("350 N/mm^2"), so that line
+// wrapping never separates a number from its unit or splits a unit.
+std::string VerdictDisplayText(std::string_view verdict);
+// The verdict itself back from its display text.
+std::string VerdictFromDisplayText(std::string_view display);
+
 // Steps 2 to 5: nmax, nk, nsafe and the shaft verdict, each written into
 // its box.  On a problem the check stops at the failing step; the boxes of
 // the steps before it have already been written.
-std::optional<Problem> ShaftCheck(Boxes& boxes);
+// Inputs are read under `user`.
+std::optional<Problem> ShaftCheck(Boxes& boxes, const numtext::NumberLocale& user);
 // Steps 6 to 8: tau, sigma and the spline verdict.
-std::optional<Problem> SplineCheck(Boxes& boxes);
+std::optional<Problem> SplineCheck(Boxes& boxes, const numtext::NumberLocale& user);
 
 // Both checks on a copy of the boxes; the first problem, if any.  Nothing
 // of `boxes` changes.
-std::optional<Problem> TryChecks(const Boxes& boxes);
+std::optional<Problem> TryChecks(const Boxes& boxes, const numtext::NumberLocale& user);
 
 }  // namespace quenby

@@ -9,6 +9,7 @@
 
 #include "quenby/drive_shaft.h"
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +19,22 @@ class DialogSeam;
 }
 
 namespace quenby {
+
+// Every control of the window, built in one place.
+struct Form1Ui {
+  std::array<QLineEdit*, kBoxCount> edits{};  // null for the two verdict labels
+  std::array<QLabel*, kBoxCount> labels{};    // the caption beside each box; null for the verdicts
+  std::array<QLabel*, 2> verdicts{};          // Label10_0, Label10_1
+  QGroupBox* groupShaftInputs = nullptr;
+  QGroupBox* groupSplineInputs = nullptr;
+  QGroupBox* groupShaftResults = nullptr;
+  QGroupBox* groupSplineResults = nullptr;
+  QPushButton* Command1 = nullptr;  // 计算分析
+  QPushButton* Command2 = nullptr;  // 退出
+
+  void SetupUi(QWidget* form);
+  QLineEdit* Edit(Box box) const { return edits[static_cast<std::size_t>(box)]; }
+};
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -29,16 +46,16 @@ class Form1 : public QWidget {
   static QString Caption();
 
  private:
-  void Command1Click();
-  void Command2Click();
-  void BuildWindow();
+  void CreateConnections();
 
-  QLineEdit* BoxEdit(Box box) const;
+  void OnInputReturnPressed(Box box);  // Enter: the next input; in the last one, compute
+  void OnCommand1Clicked();
+  void OnCommand2Clicked();
 
-  std::array<QLineEdit*, kBoxCount> edits_{};  // null for the two verdict labels
-  QLabel* verdicts_[2] = {nullptr, nullptr};     // Label10_0, Label10_1
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  // Every result box empty, the verdicts empty on the button face.
+  void ClearResults();
+
+  Form1Ui ui_;
   suiteui::DialogSeam& dialogs_;
 };
 
