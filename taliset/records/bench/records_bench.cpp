@@ -11,6 +11,7 @@
 
 #include "records/catalogue.h"
 #include "records/record_files.h"
+#include "records/viewer.h"
 
 namespace fs = std::filesystem;
 using namespace taliset;
@@ -259,6 +260,70 @@ void BM_CombinerMerge(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_CombinerMerge)->Arg(8192)->Arg(16384)->Arg(32767)->Unit(benchmark::kMillisecond)->Complexity();
+
+// ---------------------------------------------------------------- viewer --
+// Full files of 32767 records (the catalogue of the look-up benchmarks above).
+
+// The bearing list: every record read and kept (the list view asks for the
+// lines of the rows it shows).
+void BM_ViewerListBearings(benchmark::State& state) {
+  const fs::path file = BearingPath(Files().dir);
+  for (auto _ : state) {
+    auto list = ListBearings(file);
+    if (!list || list.value.size() != kMaxAppendRecords) state.SkipWithError("list");
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_ViewerListBearings)->Unit(benchmark::kMillisecond);
+
+// The same with every line made, as a list of one item per line would need.
+void BM_ViewerListBearingsWithLines(benchmark::State& state) {
+  const fs::path file = BearingPath(Files().dir);
+  const numtext::NumberLocale loc = numtext::NumberLocale::FullStop();
+  for (auto _ : state) {
+    auto list = ListBearings(file);
+    std::vector<std::string> lines;
+    lines.reserve(list.value.size());
+    for (const auto& r : list.value) lines.push_back(ViewerBearingLine(r, loc));
+    benchmark::DoNotOptimize(lines);
+  }
+}
+BENCHMARK(BM_ViewerListBearingsWithLines)->Unit(benchmark::kMillisecond);
+
+// Filtering by bore: only the matching records are decoded.
+void BM_ViewerFilterBore(benchmark::State& state) {
+  const fs::path file = BearingPath(Files().dir);
+  const BearingFilter filter = ParseBearingFilter("120");
+  for (auto _ : state) {
+    auto list = ListBearings(file, filter);
+    if (!list) state.SkipWithError("filter");
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_ViewerFilterBore)->Unit(benchmark::kMillisecond);
+
+void BM_ViewerListShafts(benchmark::State& state) {
+  const fs::path file = GearPath(Files().dir);
+  for (auto _ : state) {
+    auto list = ListShafts(file);
+    if (!list || list.value.size() != kMaxAppendRecords) state.SkipWithError("list");
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_ViewerListShafts)->Unit(benchmark::kMillisecond);
+
+void BM_ViewerListShaftsWithLines(benchmark::State& state) {
+  const fs::path file = GearPath(Files().dir);
+  const numtext::NumberLocale loc = numtext::NumberLocale::FullStop();
+  for (auto _ : state) {
+    auto list = ListShafts(file);
+    std::vector<std::string> lines;
+    lines.reserve(list.value.size());
+    for (const auto& r : list.value) lines.push_back(ViewerShaftLine(r, loc));
+    benchmark::DoNotOptimize(lines);
+  }
+}
+BENCHMARK(BM_ViewerListShaftsWithLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -207,6 +207,11 @@ RecordResult<std::vector<Record>> ReadAll(const fs::path& path) {
   auto f = OpenForReading(path);
   if (!f) return Out::Fail(f.error);
   std::vector<Record> records;
+  std::size_t size = 0;
+  if (auto e = CheckRegular(f.value, &size); e.failed()) return Out::Fail(e);
+  // One allocation: growing a vector of 32767 records step by step costs
+  // more than reading them.
+  records.reserve(size / Layout<Record>::slot);
   auto scan = ScanOpen(f.value, Layout<Record>::slot, [&](std::size_t, std::span<const unsigned char> s) {
     records.push_back(Layout<Record>::Decode(s));
     return true;
