@@ -115,4 +115,17 @@ RecordResult<std::vector<BearingRecord>> ListBearings(const std::filesystem::pat
   return {std::move(list), {}};
 }
 
+namespace {
+
+std::string TrimRight(std::string_view s) {
+  const auto end = s.find_last_not_of(std::string_view(" \0", 2));
+  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
+}  // namespace
+
+std::string ShaftPushNumber(const ShaftRecord& r) { return TrimRight(r.Number); }
+
+BearingPush BearingPushTexts(const BearingRecord& r) { return {TrimRight(r.Model), LoadedBearingTexts(r)}; }
+
 }  // namespace taliset::records

@@ -2,9 +2,14 @@
 #include "records/catalogue.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -499,6 +504,133 @@ TEST_F(TempFolder, MergeStopsAtTheRecordLimitWithTheCountsSoFar) {
   EXPECT_EQ(fs::file_size(BearingPath(dir)), kMaxAppendRecords * kBearingSlot);
   EXPECT_EQ(CombinerLimitText(out.targetCount, out.addedCount),
             "目标文件已有 32767 个记录，达到最多 32767 个记录的限制，合并在此停止。本次新增 1 个记录  ");
+}
+
+// An update killed at random moments (SIGKILL, so nothing is cleaned up):
+// bearing.sav is always exactly the old or exactly the new catalogue, and
+// the temp.sav a killed update leaves behind never blocks the next one.
+TEST_F(TempFolder, AnUpdateKilledAtAnyMomentLeavesTheOldOrTheNewCatalogue) {
+  std::vector<BearingRecord> a, b;
+  for (int i = 0; i < 300; ++i) a.push_back(Bearing("A" + std::to_string(i), i % 5, i, 0.3f, 1, 2, 100.0f + i));
+  for (int i = 0; i < 500; ++i) b.push_back(Bearing("B" + std::to_string(i), i % 5, i, 0.4f, 1, 2, 200.0f + i));
+  SortCatalogue(a);
+  SortCatalogue(b);
+  const std::string bytesA = Slots(a), bytesB = Slots(b);
+  ASSERT_TRUE(SortAndRewrite(dir, a).ok());
+
+  // How long one update takes here, to spread the kills over it.
+  const auto t0 = std::chrono::steady_clock::now();
+  ASSERT_TRUE(SortAndRewrite(dir, b).ok());
+  ASSERT_TRUE(SortAndRewrite(dir, a).ok());
+  const auto span = std::max<long>(200, static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                             std::chrono::steady_clock::now() - t0)
+                                                             .count()));
+  std::mt19937 rng(7);
+  int sawOld = 0, sawNew = 0;
+  std::string current = bytesA;
+  for (int round = 0; round < 1000; ++round) {
+    const bool toB = current == bytesA;
+    std::vector<BearingRecord> next = toB ? b : a;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SortAndRewrite(dir, next);
+      ::_exit(0);
+    }
+    const long delay = static_cast<long>(rng() % static_cast<unsigned long>(span));
+    timespec ts{0, delay * 1000};
+    ::nanosleep(&ts, nullptr);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string after = Slurp(BearingPath(dir));
+    ASSERT_TRUE(after == bytesA || after == bytesB) << "round " << round << ": " << after.size() << " bytes";
+    if (after == current) {
+      ++sawOld;
+    } else {
+      ++sawNew;
+    }
+    current = after;
+  }
+  EXPECT_GT(sawOld, 0);
+  EXPECT_GT(sawNew, 0);
+  std::vector<BearingRecord> last = a;
+  EXPECT_TRUE(SortAndRewrite(dir, last).ok());
+  EXPECT_EQ(Slurp(BearingPath(dir)), bytesA);
+}
+
+// Hostile sources: random bytes, a partial last record, NaN fields, gear.sav
+// slots, lower-case copies.  The merge never changes a stored record, appends
+// only plausible records with models new to the catalogue, each once, and
+// copies their field bytes unchanged.
+TEST_F(TempFolder, HostileSourcesNeverChangeStoredRecords) {
+  std::vector<BearingRecord> catalogue;
+  for (int i = 0; i < 40; ++i) catalogue.push_back(Bearing("SKF" + std::to_string(i), i % 5, i, 0.3f, 1, 2, 50));
+  const std::string original = Slots(catalogue);
+  std::mt19937 rng(11);
+  for (int round = 0; round < 300; ++round) {
+    Put(BearingPath(dir), original);
+    std::string source;
+    const int slots = static_cast<int>(rng() % 30);
+    for (int k = 0; k < slots; ++k) {
+      switch (rng() % 5) {
+        case 0:  // random bytes
+          for (std::size_t i = 0; i < kBearingSlot; ++i) source += static_cast<char>(rng() & 0xFF);
+          break;
+        case 1: {  // a catalogue model in lower case
+          BearingRecord r = catalogue[rng() % catalogue.size()];
+          for (char& c : r.Model) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+          const auto s = EncodeBearing(r);
+          source.append(s.begin(), s.end());
+          break;
+        }
+        case 2: {  // a plausible new model, maybe twice, maybe with a NaN
+          BearingRecord r = Bearing("N" + std::to_string(rng() % 8), static_cast<int>(rng() % 6), 1,
+                                    static_cast<float>(rng() % 12) / 10.0f, 1, 2, static_cast<float>(rng() % 30000));
+          if (rng() % 4 == 0) r.Y2 = std::numeric_limits<float>::quiet_NaN();
+          const auto s = EncodeBearing(r);
+          source.append(s.begin(), s.end());
+          break;
+        }
+        case 3: {  // a gear.sav record read as catalogue slots
+          ShaftRecord sh;
+          sh.Number = "R-" + std::to_string(rng() % 100);
+          sh.P1 = sh.P2 = 10;
+          sh.n = 1000;
+          const auto s = EncodeShaft(sh);
+          source.append(s.begin(), s.end());
+          break;
+        }
+        default:
+          source += std::string(kBearingSlot, '\0');
+      }
+    }
+    source += std::string(rng() % kBearingSlot, 'p');  // a partial last record
+    Put(dir / "src.sav", source);
+
+    const MergeOutcome out = MergeCatalogue(dir / "src.sav", BearingPath(dir));
+    ASSERT_FALSE(out.error.failed()) << out.error.Message();
+    const std::string after = Slurp(BearingPath(dir));
+    ASSERT_EQ(after.size(), original.size() + out.addedCount * kBearingSlot);
+    ASSERT_EQ(out.targetCount, catalogue.size() + out.addedCount);
+    ASSERT_EQ(after.substr(0, original.size()), original) << "round " << round;
+    std::vector<std::string> seen;
+    for (const auto& r : catalogue) seen.push_back(FoldedModelKey(ModelKey(r.Model)));
+    for (std::size_t k = 0; k < out.addedCount; ++k) {
+      const std::string slot = after.substr(original.size() + k * kBearingSlot, kBearingSlot);
+      const BearingRecord r = DecodeBearing(std::span(reinterpret_cast<const unsigned char*>(slot.data()), slot.size()));
+      EXPECT_TRUE(IsPlausibleBearing(r)) << "round " << round;
+      const std::string key = FoldedModelKey(slot.substr(0, kModelBytes));
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << "round " << round;
+      seen.push_back(key);
+      // The field bytes are those of a whole source slot.
+      bool copied = false;
+      for (std::size_t at = 0; at + kBearingSlot <= source.size() && !copied; at += kBearingSlot)
+        copied = source.compare(at, kBearingFieldBytes, slot, 0, kBearingFieldBytes) == 0;
+      EXPECT_TRUE(copied) << "round " << round;
+      EXPECT_EQ(slot.substr(kBearingFieldBytes), std::string(kBearingSlot - kBearingFieldBytes, '\0'));
+    }
+  }
 }
 
 }  // namespace

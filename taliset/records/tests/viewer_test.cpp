@@ -102,6 +102,16 @@ TEST(ViewerFilter, ValuesInAndOutOfTheSixteenBitRange) {
   for (const auto& c : cases) EXPECT_EQ(ParseBearingFilter(c.text), c.filter) << c.text;
 }
 
+TEST(ViewerPush, FullValuesFromTheRecordWithTheFullStop) {
+  // The list cuts 1.234568E+07 to 1,23456 under a comma locale; the push
+  // carries the stored value.
+  const BearingPush push = BearingPushTexts(Bearing("轴承ABCDEFGH", 100, 0.3456789f, 12345678.0f, 3));
+  EXPECT_EQ(push.model, "轴承ABCDEFGH");
+  EXPECT_EQ(push.texts.values, (std::array<std::string, 4>{"0.3456789", "1.9", "2.9", "1.234568E+07"}));
+  EXPECT_EQ(push.texts.type, 3);
+  EXPECT_EQ(ShaftPushNumber(Shaft("编号 12", 1, 1, 1, 1, "", "")), "编号 12");
+}
+
 class ViewerFiles : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -15,6 +15,7 @@
 
 #include "engine/record_images.h"
 #include "numtext/numtext.h"
+#include "records/lookups.h"
 #include "records/record_files.h"
 
 namespace taliset::records {
@@ -63,5 +64,16 @@ RecordResult<std::vector<ShaftRecord>> ListShafts(const std::filesystem::path& g
 // The bearings of bearing.sav that pass the filter, in file order.
 RecordResult<std::vector<BearingRecord>> ListBearings(const std::filesystem::path& bearingFile,
                                                       const BearingFilter& filter = {});
+
+// What a push puts into the main window, taken from the listed record: the
+// number for the number box (then the window's load by number runs), or the
+// model and the four factor boxes and type of bearing A or B.  Numbers are
+// written in full with the full stop, whatever the list shows.
+std::string ShaftPushNumber(const ShaftRecord& r);
+struct BearingPush {
+  std::string model;  // trailing blanks removed
+  BearingTexts texts;  // e, Y1, Y2, Cr and the type list position
+};
+BearingPush BearingPushTexts(const BearingRecord& r);
 
 }  // namespace taliset::records
