@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -631,6 +633,59 @@ TEST_F(TempFolder, HostileSourcesNeverChangeStoredRecords) {
       EXPECT_EQ(slot.substr(kBearingFieldBytes), std::string(kBearingSlot - kBearingFieldBytes, '\0'));
     }
   }
+}
+
+// Runs `body` in a child process and gives its exit code (0 when it
+// returned true).
+template <class F>
+int InChild(F body) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body() ? 0 : 1);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+// A data folder the user may read but not write (the child drops root's
+// rights, which would ignore the folder's mode), and a full disk: the update
+// and the merge fail with a message and the catalogue stays as it was.
+TEST_F(TempFolder, ReadOnlyFolderAndFullDiskLeaveTheCatalogueIntact) {
+  std::vector<BearingRecord> list{Bearing("SKF2", 0, 20, 0.3f, 1, 2, 100), Bearing("NSK1", 1, 10, 0.4f, 1, 2, 50),
+                                  Bearing("FAG1", 0, 30, 0.1f, 1, 2, 70)};
+  const std::string old = Slots(list);
+  Put(BearingPath(dir), old);
+  Put(dir / "src.sav", Slots({Bearing("NEW1", 0, 1, 0.3f, 1, 2, 100), Bearing("NEW2", 0, 1, 0.3f, 1, 2, 100)}));
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(BearingPath(dir), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+
+  const int readOnly = InChild([&] {
+    if (::geteuid() == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) return false;
+    } else {
+      fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    auto copy = list;
+    auto rewrite = SortAndRewrite(dir, copy);
+    const MergeOutcome merge = MergeCatalogue(dir / "src.sav", BearingPath(dir));
+    return !rewrite.ok() && rewrite.error.Message().rfind("无法", 0) == 0 && merge.error.failed() &&
+           merge.addedCount == 0 && merge.targetCount == 3 && !merge.error.Message().empty();
+  });
+  fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(readOnly, 0);
+  EXPECT_EQ(Slurp(BearingPath(dir)), old);
+  EXPECT_FALSE(fs::exists(TempPath(dir)));
+
+  const int full = InChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{old.size() + 30, old.size() + 30};  // room for less than one more record
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const MergeOutcome merge = MergeCatalogue(dir / "src.sav", BearingPath(dir));
+    return merge.error.failed() && merge.addedCount == 0 && merge.targetCount == 3;
+  });
+  EXPECT_EQ(full, 0);
+  EXPECT_EQ(Slurp(BearingPath(dir)), old);
 }
 
 }  // namespace
