@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "numtext/gbk.h"
 #include "numtext/numtext.h"
@@ -540,8 +540,7 @@ TEST_F(TempFolder, AnUpdateKilledAtAnyMomentLeavesTheOldOrTheNewCatalogue) {
       ::_exit(0);
     }
     const long delay = static_cast<long>(rng() % static_cast<unsigned long>(span));
-    timespec ts{0, delay * 1000};
-    ::nanosleep(&ts, nullptr);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
