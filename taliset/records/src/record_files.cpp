@@ -207,6 +207,11 @@ RecordResult<std::vector<Record>> ReadAll(const fs::path& path) {
   auto f = OpenForReading(path);
   if (!f) return Out::Fail(f.error);
   std::vector<Record> records;
+  std::size_t size = 0;
+  if (auto e = CheckRegular(f.value, &size); e.failed()) return Out::Fail(e);
+  // One allocation: growing a vector of 32767 records step by step costs
+  // more than reading them.
+  records.reserve(size / Layout<Record>::slot);
   auto scan = ScanOpen(f.value, Layout<Record>::slot, [&](std::size_t, std::span<const unsigned char> s) {
     records.push_back(Layout<Record>::Decode(s));
     return true;
@@ -339,6 +344,47 @@ RecordResult<std::size_t> RecordScan(const fs::path& path, std::size_t slot, con
     if (slot == 0) return Finish(f.value, RecordResult<std::size_t>{0, {}});
     return Finish(f.value, ScanOpen(f.value, slot, visit));
   });
+}
+
+RecordResult<std::size_t> ScanExisting(const fs::path& path, std::size_t slot, const SlotVisitor& visit) {
+  return Guarded(path, RecordError::Kind::Read, [&]() -> RecordResult<std::size_t> {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return RecordResult<std::size_t>::Fail(SysError(RecordError::Kind::Open, path, errno));
+    File f(fd, path);
+    if (slot == 0) return Finish(f, RecordResult<std::size_t>{0, {}});
+    return Finish(f, ScanOpen(f, slot, visit));
+  });
+}
+
+namespace {
+
+RecordResult<std::size_t> AppendSlots(const fs::path& path, std::string_view slots) {
+  using Out = RecordResult<std::size_t>;
+  auto f = OpenForUpdate(path);
+  if (!f) return Out::Fail(f.error);
+  std::size_t size = 0;
+  if (auto e = CheckRegular(f.value, &size); e.failed()) return Out::Fail(e);
+  const std::size_t count = size / kBearingSlot;
+  const std::size_t adding = slots.size() / kBearingSlot;
+  if (adding == 0) return Finish(f.value, Out{count, {}});
+  if (count + adding > kMaxAppendRecords)
+    return Out::Fail(PlainError(RecordError::Kind::TooManyRecords, path,
+                                "文件已有 " + std::to_string(count) + " 个记录，最多只能有 " +
+                                    std::to_string(kMaxAppendRecords) + " 个记录"));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(slots.data());
+  if (auto e = WriteAt(f.value, count * kBearingSlot, bytes, adding * kBearingSlot); e.failed()) {
+    if (::ftruncate(f.value.fd(), static_cast<off_t>(size)) != 0) {
+      // A partial slot left behind is not a record.
+    }
+    return Out::Fail(e);
+  }
+  return Finish(f.value, Out{count + adding, {}});
+}
+
+}  // namespace
+
+RecordResult<std::size_t> AppendBearingSlots(const fs::path& path, std::string_view slots) {
+  return Guarded(path, RecordError::Kind::Write, [&] { return AppendSlots(path, slots); });
 }
 
 RecordResult<ShaftRecord> ReadShaft(const fs::path& path, std::size_t k) {

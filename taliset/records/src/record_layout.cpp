@@ -22,8 +22,21 @@ void PutSingle(unsigned char* p, float v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>((u >> (8 * i)) & 0xFF);
 }
 
+bool IsAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// GBK field of a text; ASCII needs no conversion (the common case of a
+// catalogue full of Latin models, worth it in a 32767-record listing).
+std::string Field(std::string_view utf8, std::size_t width) {
+  if (!IsAscii(utf8)) return numtext::GbkField(utf8, width);
+  std::string out(utf8.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
 void PutText(unsigned char* p, std::string_view utf8, std::size_t width) {
-  const std::string gbk = numtext::GbkField(utf8, width);
+  const std::string gbk = Field(utf8, width);
   std::memcpy(p, gbk.data(), width);
 }
 
@@ -41,6 +54,7 @@ float GetSingle(const unsigned char* p) {
 
 std::string GetText(const unsigned char* p, std::size_t width, std::size_t chars) {
   const std::string_view gbk(reinterpret_cast<const char*>(p), width);
+  if (width == chars && IsAscii(gbk)) return std::string(gbk);
   // At most `width` characters come out of `width` bytes, so this only pads.
   return numtext::FixedCharacters(numtext::GbkToUtf8(gbk), chars);
 }
@@ -121,8 +135,8 @@ BearingRecord DecodeBearing(std::span<const unsigned char> bytes) {
   return r;
 }
 
-std::string ModelKey(std::string_view model) { return numtext::GbkField(model, kModelBytes); }
-std::string NumberKey(std::string_view number) { return numtext::GbkField(number, kNumberBytes); }
+std::string ModelKey(std::string_view model) { return Field(model, kModelBytes); }
+std::string NumberKey(std::string_view number) { return Field(number, kNumberBytes); }
 
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;

@@ -133,6 +133,19 @@ using SlotVisitor = std::function<bool(std::size_t k, std::span<const unsigned c
 RecordResult<std::size_t> RecordScan(const std::filesystem::path& path, std::size_t slot,
                                      const SlotVisitor& visit);
 
+// As RecordScan, but the file is only opened for reading and never created:
+// a missing file is an Open error (sysErrno ENOENT).  Used for files the
+// program must not change, such as a combiner source.
+RecordResult<std::size_t> ScanExisting(const std::filesystem::path& path, std::size_t slot,
+                                       const SlotVisitor& visit);
+
+// Appends whole 48-byte catalogue slots, given back to back in `slots`, after
+// the last whole record in one write.  Refused with TooManyRecords (nothing
+// written) when the file would pass record 32767.  A failed write is taken
+// back, so the file keeps exactly its old records.  Gives the record count
+// after the append.
+RecordResult<std::size_t> AppendBearingSlots(const std::filesystem::path& path, std::string_view slots);
+
 RecordResult<ShaftRecord> ReadShaft(const std::filesystem::path& path, std::size_t k);
 RecordResult<BearingRecord> ReadBearing(const std::filesystem::path& path, std::size_t k);
 

@@ -1,0 +1,127 @@
+#include "records/lookups.h"
+
+#include "numtext/numtext.h"
+
+namespace taliset::records {
+
+namespace {
+
+const numtext::NumberLocale kFullStop = numtext::NumberLocale::FullStop();
+
+std::string TrimRight(std::string_view s) {
+  const auto end = s.find_last_not_of(std::string_view(" \0", 2));
+  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
+std::string Text(float x) { return numtext::GeneralNumberText(x, kFullStop); }
+std::string Text(std::int16_t x) { return std::to_string(x); }
+
+// Index selected in an option pair after "index 0 = first, index 1 = second":
+// setting the second deselects the first.
+int PairIndex(bool first, bool second) { return second ? 1 : first ? 0 : -1; }
+
+}  // namespace
+
+std::string ReplaceQuestion(std::string_view number) {
+  return "编号 " + TrimRight(number) + " 已经用过。是否替换？";
+}
+
+SavePlan PlanSave(const std::filesystem::path& folder, const ShaftRecord& record) {
+  SavePlan plan;
+  auto hit = LocateShaft(GearPath(folder), record.Number);
+  if (!hit) {
+    plan.error = hit.error;
+    return plan;
+  }
+  plan.existing = hit.value;
+  if (plan.existing) plan.question = ReplaceQuestion(record.Number);
+  return plan;
+}
+
+SaveOutcome CommitSave(const std::filesystem::path& folder, const ShaftRecord& record, std::size_t replaceAt,
+                       const BearingRecord& bearingA, const BearingRecord& bearingB) {
+  SaveOutcome out;
+  auto written = replaceAt ? ReplaceShaft(GearPath(folder), replaceAt, record) : AppendShaft(GearPath(folder), record);
+  if (!written) {
+    out.failed = true;
+    out.message = "参数没有保存。" + written.error.Message();
+    return out;
+  }
+  out.shaftSaved = true;
+  out.recordNumber = written.value;
+
+  RecordError catalogueError;
+  auto add = [&](const BearingRecord& b, bool& added) {
+    if (IsBlank(b.Model)) return;
+    auto r = AddBearingIfMissing(folder, b.Model, b.Type, b.e, b.Y1, b.Y2, b.Cr);
+    if (!r) {
+      if (!catalogueError.failed()) catalogueError = r.error;
+      return;
+    }
+    added = r.value;
+  };
+  add(bearingA, out.addedA);
+  add(bearingB, out.addedB);
+  if (catalogueError.failed()) {
+    out.failed = true;
+    out.message = "参数已保存，但轴承型号没有加入轴承数据文件。" + catalogueError.Message();
+    return out;
+  }
+  out.message = std::string(out.addedA || out.addedB ? kMsgSavedWithNewBearings : kMsgSavedShort);
+  return out;
+}
+
+std::string UpperCaseKey(std::string_view utf8) {
+  std::string out(utf8);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c >= 'a' && c <= 'z') {
+      out[i] = static_cast<char>(c - 0x20);
+    } else if (c == 0xEF && i + 2 < out.size() && static_cast<unsigned char>(out[i + 1]) == 0xBD) {
+      // U+FF41..U+FF5A (ａ..ｚ) are EF BD 81..9A; U+FF21..U+FF3A are EF BC A1..BA.
+      const auto t = static_cast<unsigned char>(out[i + 2]);
+      if (t >= 0x81 && t <= 0x9A) {
+        out[i + 1] = static_cast<char>(0xBC);
+        out[i + 2] = static_cast<char>(t + 0x20);
+      }
+      i += 2;
+    }
+  }
+  return out;
+}
+
+bool ShaftFound(const ShaftRecord& r) { return r.P1 > 0.001f; }
+bool BearingFound(const BearingRecord& r) { return r.Cr > 0.001f; }
+
+std::string PowerText(float P1, float P2) {
+  if (P1 == P2) return Text(P1);
+  return Text(P1) + "/" + Text(P2);
+}
+
+ShaftTexts LoadedShaftTexts(const ShaftRecord& r) {
+  ShaftTexts t;
+  t.number = TrimRight(r.Number);
+  t.params = {PowerText(r.P1, r.P2), Text(r.n), Text(r.L), Text(r.ALFA)};
+  for (std::size_t k = 0; k < 8; ++k) t.gear[k] = r.Gear[k] != 0 ? Text(r.Gear[k]) : std::string();
+  const FlagDigits d = UnpackFlags(r.Flags);
+  t.direction1 = PairIndex(d[1] != 0, d[2] != 0);
+  t.direction2 = PairIndex(d[3] != 0, d[4] != 0);
+  t.weight = d[5] != 0;
+  if (t.weight) t.weightText = Text(r.Weight);
+  const int assemble = PairIndex(d[6] != 0, d[7] != 0);
+  t.assembleA = assemble == 0;
+  t.assembleB = assemble == 1;
+  t.modelA = TrimRight(r.ModelA);
+  t.modelB = TrimRight(r.ModelB);
+  return t;
+}
+
+BearingTexts LoadedBearingTexts(const BearingRecord& r) {
+  return {{Text(r.e), Text(r.Y1), Text(r.Y2), Text(r.Cr)}, r.Type};
+}
+
+bool SameBearingKey(std::string_view modelA, std::string_view modelB) {
+  return ModelKey(UpperCaseKey(modelA)) == ModelKey(UpperCaseKey(modelB));
+}
+
+}  // namespace taliset::records
