@@ -14,7 +14,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "engine/bearing_type.h"
 #include "suiteui/look.h"
@@ -113,6 +117,9 @@ MainWindow::MainWindow(suiteui::DialogSeam& dialogs, QWidget* parent)
   CreateConnections();
   SetTabOrder();
   LoadWindow();
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 }
 
 MainWindow::~MainWindow() = default;
@@ -147,6 +154,8 @@ void MainWindow::SetupUi() {
   outer->addLayout(top);
   outer->addLayout(bottom);
   setCentralWidget(ui_.central);
+  // A fixed window, as large as its contents need at the present font.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* MainWindow::BuildPictureFrame() {
@@ -215,7 +224,9 @@ QWidget* MainWindow::BuildAssembleAndResult() {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, normalText);  // only the frame caption is highlighted
     label->setPalette(palette);
-    label->setMinimumWidth(Twips(2295));
+    // Room for the longest caption a run can write, so the window keeps its size.
+    const int longest = label->fontMetrics().horizontalAdvance(QStringLiteral("A轴承:1.234568E+07 万小时"));
+    label->setMinimumWidth(std::max(Twips(2295), longest + label->margin() * 2 + 2));
     result->addWidget(label);
   }
 
