@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
+#include "suiteui/help.h"
 #include "talisetui/main_window.h"
 
 namespace taliset {
@@ -433,6 +435,24 @@ TEST_F(MainWindowTest, KeyBoxesShowUpperCaseWhenTheFocusLeaves) {
   EXPECT_EQ(Text("txtParameter_0"), QStringLiteral("R-001号轴ABCDEF"));
   suitetest::PressTab();
   EXPECT_EQ(Text("txtGear_0"), QStringLiteral("abc"));
+}
+
+// The help item presses F1 for the user: the application's help key answers
+// it (here without help pages, so it says so in a box titled "Taliset").
+TEST_F(MainWindowTest, HelpItemOpensTheHelpAsF1Does) {
+  QTemporaryDir noHelp;
+  suiteui::HelpKey help(dialogs, QStringLiteral("taliset"), MainWindow::Caption(), noHelp.path());
+  qApp->installEventFilter(&help);
+  Box("txtParameter_2")->setFocus();
+  Action("mnuExplain")->trigger();
+  QTest::keyClick(Box("txtParameter_2"), Qt::Key_F1);
+  qApp->removeEventFilter(&help);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  for (const suiteui::MessageRequest& message : dialogs.messages) {
+    EXPECT_EQ(message.title, QStringLiteral("Taliset"));
+    EXPECT_TRUE(message.text.startsWith(QStringLiteral("找不到帮助文档")));
+  }
+  EXPECT_TRUE(Text("txtParameter_2").isEmpty());
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
