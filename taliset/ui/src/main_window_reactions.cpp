@@ -235,6 +235,7 @@ void MainWindow::LoadWindow() {
   ui_.txtWeight->setEnabled(false);
   SetSaveResultEnabled(false);
   SetSaveParameterEnabled(false);
+  ui_.cmdView->setFocus();  // the first control of the tab order
 }
 
 // ------------------------------------------------------------ shutdown --

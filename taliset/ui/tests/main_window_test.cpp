@@ -142,6 +142,7 @@ TEST_F(MainWindowTest, AfterLoadEveryDefaultAndEnabledState) {
   EXPECT_EQ(Label("lblResultA")->text(), QStringLiteral("A轴承"));
   EXPECT_EQ(Label("lblResultB")->text(), QStringLiteral("B轴承"));
   EXPECT_EQ(ResultCommands(), kAllOff);
+  EXPECT_EQ(suitetest::Focus(), Button("cmdView"));  // first in the tab order
   for (const char* always : {"cmdView", "cmdCompute", "cmdClear", "cmdExit"}) EXPECT_TRUE(Button(always)->isEnabled());
 }
 
@@ -453,6 +454,19 @@ TEST_F(MainWindowTest, HelpItemOpensTheHelpAsF1Does) {
     EXPECT_TRUE(message.text.startsWith(QStringLiteral("找不到帮助文档")));
   }
   EXPECT_TRUE(Text("txtParameter_2").isEmpty());
+}
+
+// Printing the window hides its buttons; everything else stays where it was.
+TEST_F(MainWindowTest, HiddenButtonsKeepTheirPlace) {
+  const QSize size = window.size();
+  const QRect picture = Control<QWidget>(&window, QStringLiteral("picA"))->geometry();
+  const QRect bearingB = Control<QGroupBox>(&window, QStringLiteral("fraBearingB"))->geometry();
+  for (const char* b : {"cmdView", "cmdCompute", "cmdSaveResult", "cmdSaveParameter", "cmdClear", "cmdExit"})
+    Button(b)->hide();
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(window.size(), size);
+  EXPECT_EQ(Control<QWidget>(&window, QStringLiteral("picA"))->geometry(), picture);
+  EXPECT_EQ(Control<QGroupBox>(&window, QStringLiteral("fraBearingB"))->geometry(), bearingB);
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
