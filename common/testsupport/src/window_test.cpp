@@ -1,5 +1,7 @@
 #include "suitetest/window_test.h"
 
+#include <QInputMethodEvent>
+
 namespace suitetest {
 
 bool ShowActive(QWidget& window) {
@@ -17,7 +19,19 @@ QWidget* Focus() {
   return focus;
 }
 
-void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
+void Type(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* focus = Focus();
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(focus, c.toLatin1());
+    } else {
+      // What an input method hands over once the user picked the character.
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(c));
+      QApplication::sendEvent(focus, &commit);
+    }
+  }
+}
 void PressEnter() { QTest::keyClick(Focus(), Qt::Key_Return); }
 void PressTab() { QTest::keyClick(Focus(), Qt::Key_Tab); }
 

@@ -49,7 +49,8 @@ bool ShowActive(QWidget& window);
 // The widget with the keyboard focus (fails the test when there is none).
 QWidget* Focus();
 
-// Keys go wherever the focus is, as on the user's keyboard.
+// Keys go wherever the focus is, as on the user's keyboard.  Characters
+// beyond ASCII arrive as an input method's commit, as Chinese text does.
 void Type(const QString& text);
 void PressEnter();
 void PressTab();

@@ -1,0 +1,173 @@
+// taliset's main window (frmMain): every input of a shaft-system calculation,
+// the shaft diagram, the two lives, and the commands that open the tools.
+//
+// The class is large, so its code lives in several files:
+//   main_window.cpp            controls, menus, connections, tab order
+//   main_window_reactions.cpp  change reactions, type switching, compute,
+//                              clear, load and shutdown
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+#include "engine/life_reporter.h"
+#include "engine/shaft_state.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace suiteui {
+class DialogSeam;
+}
+
+namespace taliset {
+
+class KeyBox;
+class ShaftDiagram;
+
+// The two bearings of the shaft.
+enum class Bearing { A, B };
+
+class MainWindow : public QMainWindow, private LifeReporter {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(suiteui::DialogSeam& dialogs, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The window's caption, also the title of its messages.
+  static QString Caption();
+
+  // The inputs as the window shows them now.
+  ShaftInputs CurrentInputs() const;
+  // What the last computation left (also what a partial run left).
+  const ShaftSystemState& State() const { return state_; }
+
+  // Selects a bearing type the way a user's choice does: the type switching
+  // runs even when the list already shows that entry.
+  void SelectBearingType(Bearing bearing, int code);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Every control of the window, built in one place.
+  struct Ui {
+    QWidget* central = nullptr;
+    QGroupBox* fraPicture = nullptr;
+    ShaftDiagram* picA = nullptr;
+    QGroupBox* fraParameter = nullptr;
+    std::array<QLabel*, 11> lblParameter{};  // 0, 1, 2, 4, 5 names; 6, 7, 9, 10 units
+    std::array<QLineEdit*, 5> txtParameter{};
+    QGroupBox* fraAssemble = nullptr;
+    QRadioButton* optAssembleA = nullptr;
+    QRadioButton* optAssembleB = nullptr;
+    QGroupBox* fraResult = nullptr;
+    QLabel* lblResultA = nullptr;
+    QLabel* lblResultB = nullptr;
+    QGroupBox* fraGear = nullptr;
+    std::array<QLabel*, 8> lblGear{};
+    std::array<QLineEdit*, 8> txtGear{};
+    std::array<QGroupBox*, 2> Frame1{};
+    std::array<QRadioButton*, 2> optDirection1{};
+    std::array<QRadioButton*, 2> optDirection2{};
+    QGroupBox* fraBearingA = nullptr;
+    std::array<QLabel*, 7> lblBearingA{};  // 0..4 names, 6 the unit
+    std::array<QLineEdit*, 5> txtBearingA{};
+    QComboBox* cboTypeA = nullptr;
+    QGroupBox* fraBearingB = nullptr;
+    std::array<QLabel*, 7> lblBearingB{};
+    std::array<QLineEdit*, 5> txtBearingB{};
+    QComboBox* cboTypeB = nullptr;
+    QCheckBox* chkWeight = nullptr;
+    QLineEdit* txtWeight = nullptr;
+    QPushButton* cmdView = nullptr;
+    QPushButton* cmdCompute = nullptr;
+    QPushButton* cmdSaveResult = nullptr;
+    QPushButton* cmdSaveParameter = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    QMenu* MnuOperation = nullptr;
+    QAction* mnuView = nullptr;
+    QAction* mnuCompute = nullptr;
+    QAction* mnuSaveResult = nullptr;
+    QAction* mnuSaveParameter = nullptr;
+    QAction* mnuClear = nullptr;
+    QAction* mnuSpace1 = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuToolsCombiner = nullptr;
+    QAction* mnuToolsEditer = nullptr;
+    QAction* mnuToolsPrint = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuExplain = nullptr;
+    QAction* mnuSpace2 = nullptr;
+    QAction* Test = nullptr;
+  };
+
+  // ---- construction (main_window.cpp)
+  void SetupUi();
+  QWidget* BuildPictureFrame();
+  QWidget* BuildParameterFrame();
+  QWidget* BuildAssembleAndResult();
+  QWidget* BuildGearFrame();
+  QWidget* BuildBearingFrame(Bearing bearing);
+  QWidget* BuildButtonColumn();
+  void CreateActions();
+  void CreateMenus();
+  void CreateConnections();
+  void SetTabOrder();
+
+  // ---- reactions (main_window_reactions.cpp)
+  void OnComputeClicked();
+  void OnClearClicked();
+  void OnExitClicked();
+  void OnViewClicked();           // record viewer, with the records
+  void OnSaveResultClicked();     // result report, with the reports
+  void OnSaveParameterClicked();  // save parameters, with the records
+  void OnToolsCombinerClicked();
+  void OnToolsEditerClicked();
+  void OnToolsPrintClicked();
+  void OnExplainClicked();
+  void OnTestClicked();           // detailed calculation export
+  void OnNumberEnter();           // look-up by record number
+  void OnModelAEnter();           // look-up by bearing model
+  void OnModelBEnter();
+  void OnKeyBoxLeft(KeyBox* box);
+  void OnInputChanged();          // most inputs: both save commands go stale
+  void OnGearChanged();           // gear data: the saved parameters stay valid
+  void OnWeightClicked();
+  void OnTypeAChanged(int code);
+  void OnTypeBChanged(int code);
+
+  // What a computation tells the window.
+  void ShowInformation(std::string_view text) override;
+  void SetResultCaption(ResultLabel label, std::string_view caption) override;
+  void EnableCommand(ResultCommand command) override;
+
+  void LoadWindow();
+  void ApplyFieldPattern(Bearing bearing, int code);
+  // The five result-dependent commands; each menu item follows its button.
+  void SetSaveResultEnabled(bool enabled);
+  void SetSaveParameterEnabled(bool enabled);
+
+  Ui ui_;
+  ShaftSystemState state_;
+  suiteui::DialogSeam& dialogs_;
+  // The tool windows, single instances, opened by the later commands.
+  QPointer<QWidget> viewer_;
+  QPointer<QWidget> editer_;
+  QPointer<QWidget> combiner_;
+};
+
+}  // namespace taliset

@@ -1,0 +1,52 @@
+#include "talisetui/key_box.h"
+
+#include <QFocusEvent>
+
+#include "numtext/gbk.h"
+#include "suiteui/look.h"
+
+namespace taliset {
+
+bool GbkCanHold(const QString& text) {
+  const std::string utf8 = suiteui::U8(text);
+  return numtext::GbkToUtf8(numtext::Utf8ToGbk(utf8)) == utf8;
+}
+
+QString UpperKeepingWidth(const QString& text) {
+  QString result = text;
+  for (qsizetype i = 0; i < result.size(); ++i) {
+    const QChar c = result.at(i);
+    if (c.isSurrogate()) continue;  // outside the basic plane: GBK holds none of them
+    const QChar upper = c.toUpper();
+    if (upper == c) continue;
+    const std::string before = suiteui::U8(QString(c));
+    const std::string after = suiteui::U8(QString(upper));
+    if (!GbkCanHold(QString(upper)) || numtext::GbkWidth(before) != numtext::GbkWidth(after)) continue;
+    result[i] = upper;
+  }
+  return result;
+}
+
+GbkFieldValidator::GbkFieldValidator(int maxBytes, QObject* parent)
+    : QValidator(parent), maxBytes_(maxBytes) {}
+
+QValidator::State GbkFieldValidator::validate(QString& input, int&) const {
+  if (!GbkCanHold(input)) return Invalid;
+  if (numtext::GbkWidth(suiteui::U8(input)) > static_cast<std::size_t>(maxBytes_)) return Invalid;
+  return Acceptable;
+}
+
+KeyBox::KeyBox(int maxBytes, QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(maxBytes);  // never more characters than bytes
+  setValidator(new GbkFieldValidator(maxBytes, this));
+}
+
+void KeyBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Another application or a pop-up menu taking the keyboard does not move
+  // the focus to another control of the window.
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  emit left(this);
+}
+
+}  // namespace taliset

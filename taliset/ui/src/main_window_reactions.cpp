@@ -1,0 +1,275 @@
+// frmMain: what each event does.  Change reactions, bearing-type switching,
+// compute, clear, load and shutdown.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/bearing_type.h"
+#include "engine/life_engine.h"
+#include "suiteui/dialogs.h"
+#include "suiteui/look.h"
+#include "talisetui/key_box.h"
+#include "talisetui/main_window.h"
+
+namespace taliset {
+
+namespace {
+
+using suiteui::Q;
+using suiteui::U8;
+
+enum class Mounting { None, AssembleA, AssembleB };
+
+// What choosing a type for bearing A sets up around it.
+struct TypeARow {
+  int typeB;         // the type B is switched to
+  bool faceToFace;   // the mounting options name face-to-face / back-to-back
+  Mounting mounting;
+};
+
+constexpr TypeARow kTypeARows[kBearingTypeCount] = {
+    {0, false, Mounting::None},       // spherical roller: either end may float
+    {1, true, Mounting::AssembleA},   // single-row tapered: face to face
+    {3, false, Mounting::AssembleB},  // paired tapered at A, cylindrical at B floating
+    {2, false, Mounting::AssembleA},  // cylindrical at A floating, paired tapered at B
+    {4, true, Mounting::AssembleA},   // angular contact: face to face
+};
+
+// An option button of a pair that may be left with neither selected.
+void Unselect(QRadioButton* option) {
+  option->setAutoExclusive(false);
+  option->setChecked(false);
+  option->setAutoExclusive(true);
+}
+
+int SelectedIndex(const std::array<QRadioButton*, 2>& pair) {
+  if (pair[0]->isChecked()) return kDirectionLeft;
+  if (pair[1]->isChecked()) return kDirectionRight;
+  return kDirectionNone;
+}
+
+template <std::size_t N>
+std::array<std::string, N> Texts(const std::array<QLineEdit*, N>& boxes) {
+  std::array<std::string, N> texts;
+  for (std::size_t i = 0; i < N; ++i) texts[i] = U8(boxes[i]->text());
+  return texts;
+}
+
+}  // namespace
+
+ShaftInputs MainWindow::CurrentInputs() const {
+  ShaftInputs in;
+  in.txtParameter = Texts(ui_.txtParameter);
+  in.txtGear = Texts(ui_.txtGear);
+  in.txtBearingA = Texts(ui_.txtBearingA);
+  in.txtBearingB = Texts(ui_.txtBearingB);
+  in.txtWeight = U8(ui_.txtWeight->text());
+  in.cboTypeA = ui_.cboTypeA->currentIndex();
+  in.cboTypeB = ui_.cboTypeB->currentIndex();
+  in.optDirection1 = SelectedIndex(ui_.optDirection1);
+  in.optDirection2 = SelectedIndex(ui_.optDirection2);
+  in.chkWeight = ui_.chkWeight->isChecked();
+  in.optAssembleA = ui_.optAssembleA->isChecked();
+  in.optAssembleB = ui_.optAssembleB->isChecked();
+  return in;
+}
+
+void MainWindow::SelectBearingType(Bearing bearing, int code) {
+  if (!IsBearingTypeCode(code)) return;
+  QComboBox* list = bearing == Bearing::A ? ui_.cboTypeA : ui_.cboTypeB;
+  if (list->currentIndex() != code) {
+    list->setCurrentIndex(code);  // the list's change signal runs the switching
+  } else if (bearing == Bearing::A) {
+    OnTypeAChanged(code);  // Qt stays silent when the entry is already shown
+  } else {
+    OnTypeBChanged(code);
+  }
+}
+
+// ------------------------------------------------------------ compute --
+
+void MainWindow::OnComputeClicked() {
+  // Results from earlier inputs must not be saved while this run decides;
+  // only a completed run enables the result commands again.
+  SetSaveResultEnabled(false);
+  SetSaveParameterEnabled(false);
+  ComputeLife(CurrentInputs(), state_, *this, suiteui::UserNumberLocale());
+}
+
+void MainWindow::ShowInformation(std::string_view text) {
+  suiteui::ShowMessage(dialogs_, this, Q(kMessageTitle), Q(text), suiteui::MessageIcon::Information);
+}
+
+void MainWindow::SetResultCaption(ResultLabel label, std::string_view caption) {
+  (label == ResultLabel::lblResultA ? ui_.lblResultA : ui_.lblResultB)->setText(Q(caption));
+}
+
+void MainWindow::EnableCommand(ResultCommand command) {
+  switch (command) {
+    case ResultCommand::cmdSaveResult: ui_.cmdSaveResult->setEnabled(true); break;
+    case ResultCommand::cmdSaveParameter: ui_.cmdSaveParameter->setEnabled(true); break;
+    case ResultCommand::Test: ui_.Test->setEnabled(true); break;
+    case ResultCommand::mnuSaveResult: ui_.mnuSaveResult->setEnabled(true); break;
+    case ResultCommand::mnuSaveParameter: ui_.mnuSaveParameter->setEnabled(true); break;
+  }
+}
+
+void MainWindow::SetSaveResultEnabled(bool enabled) {
+  // The result report and the detailed export both write the last run.
+  ui_.cmdSaveResult->setEnabled(enabled);
+  ui_.mnuSaveResult->setEnabled(enabled);
+  ui_.Test->setEnabled(enabled);
+}
+
+void MainWindow::SetSaveParameterEnabled(bool enabled) {
+  ui_.cmdSaveParameter->setEnabled(enabled);
+  ui_.mnuSaveParameter->setEnabled(enabled);
+}
+
+// ----------------------------------------------------- change reactions --
+
+void MainWindow::OnInputChanged() {
+  SetSaveResultEnabled(false);
+  SetSaveParameterEnabled(false);
+}
+
+void MainWindow::OnGearChanged() {
+  // A gear edit makes the last result stale; saving the parameters stays
+  // offered.
+  SetSaveResultEnabled(false);
+}
+
+void MainWindow::OnWeightClicked() {
+  ui_.txtWeight->setEnabled(ui_.chkWeight->isChecked());
+  OnInputChanged();
+}
+
+void MainWindow::OnKeyBoxLeft(KeyBox* box) {
+  const QString upper = UpperKeepingWidth(box->text());
+  if (upper != box->text()) box->setText(upper);
+}
+
+// ------------------------------------------------------ type switching --
+
+void MainWindow::OnTypeAChanged(int code) {
+  if (!IsBearingTypeCode(code)) return;
+  const TypeARow& row = kTypeARows[code];
+  SelectBearingType(Bearing::B, row.typeB);
+  if (row.faceToFace) {
+    ui_.optAssembleA->setText(QStringLiteral("面对面安装"));
+    ui_.optAssembleB->setText(QStringLiteral("背对背安装"));
+  } else {
+    ui_.optAssembleA->setText(QStringLiteral("A 轴承游动"));
+    ui_.optAssembleB->setText(QStringLiteral("B 轴承游动"));
+  }
+  switch (row.mounting) {
+    case Mounting::None:
+      Unselect(ui_.optAssembleA);
+      Unselect(ui_.optAssembleB);
+      break;
+    case Mounting::AssembleA: ui_.optAssembleA->setChecked(true); break;
+    case Mounting::AssembleB: ui_.optAssembleB->setChecked(true); break;
+  }
+  ApplyFieldPattern(Bearing::A, code);
+  OnInputChanged();  // another type makes the last result and the saved parameters stale
+}
+
+void MainWindow::OnTypeBChanged(int code) {
+  if (!IsBearingTypeCode(code)) return;
+  ApplyFieldPattern(Bearing::B, code);
+  OnInputChanged();
+}
+
+void MainWindow::ApplyFieldPattern(Bearing bearing, int code) {
+  auto& labels = bearing == Bearing::A ? ui_.lblBearingA : ui_.lblBearingB;
+  auto& boxes = bearing == Bearing::A ? ui_.txtBearingA : ui_.txtBearingB;
+  const auto type = static_cast<BearingType>(code);
+  const bool withE = type == BearingType::SphericalRoller || type == BearingType::TaperedSingle ||
+                     type == BearingType::TaperedPaired;
+  const bool used[4] = {false, withE, withE, type == BearingType::SphericalRoller};  // e, Y1, Y2 at 1..3
+  for (std::size_t i = 1; i <= 3; ++i) {
+    if (!used[i]) boxes[i]->clear();
+    labels[i]->setEnabled(used[i]);
+    boxes[i]->setEnabled(used[i]);
+  }
+}
+
+// ------------------------------------------------------- clear and load --
+
+void MainWindow::OnClearClicked() {
+  for (auto* boxes : {&ui_.txtBearingA, &ui_.txtBearingB})
+    for (QLineEdit* box : *boxes) box->clear();
+  for (QLineEdit* box : ui_.txtParameter) box->clear();
+  for (QLineEdit* box : ui_.txtGear) box->clear();
+  ui_.txtWeight->clear();
+  for (QRadioButton* option : {ui_.optAssembleA, ui_.optAssembleB, ui_.optDirection1[0], ui_.optDirection1[1],
+                               ui_.optDirection2[0], ui_.optDirection2[1]})
+    Unselect(option);
+
+  ui_.txtParameter[4]->setText(QStringLiteral("180"));
+  ui_.txtGear[3]->setText(QStringLiteral("20"));
+  ui_.txtGear[7]->setText(QStringLiteral("20"));
+  SelectBearingType(Bearing::A, 0);
+  SelectBearingType(Bearing::B, 0);
+  ui_.chkWeight->setChecked(false);
+  ui_.txtWeight->setEnabled(false);
+  ui_.lblResultA->setText(QStringLiteral("A轴承"));
+  ui_.lblResultB->setText(QStringLiteral("B轴承"));
+  // The result commands follow the captions: nothing left to save.
+  SetSaveResultEnabled(false);
+  SetSaveParameterEnabled(false);
+}
+
+void MainWindow::LoadWindow() {
+  SelectBearingType(Bearing::A, 0);
+  SelectBearingType(Bearing::B, 0);
+  state_.Fa1Dir = -1;
+  state_.Fa2Dir = -1;
+  ui_.txtWeight->setEnabled(false);
+  SetSaveResultEnabled(false);
+  SetSaveParameterEnabled(false);
+  ui_.cmdView->setFocus();  // the first control of the tab order
+}
+
+// ------------------------------------------------------------ shutdown --
+
+void MainWindow::OnExitClicked() { close(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  for (QPointer<QWidget>* tool : {&combiner_, &editer_, &viewer_})
+    if (*tool) (*tool)->close();
+  event->accept();
+}
+
+// ------------------------------------------------------------------ help --
+
+void MainWindow::OnExplainClicked() {
+  // The same key press as the user's F1, so the help opens exactly as then.
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+}
+
+// ------------------------------------- commands of the record tools --
+// The record files, the reports and printing arrive with their own windows
+// and files; until then these commands do nothing.
+
+void MainWindow::OnViewClicked() {}
+void MainWindow::OnSaveResultClicked() {}
+void MainWindow::OnSaveParameterClicked() {}
+void MainWindow::OnToolsCombinerClicked() {}
+void MainWindow::OnToolsEditerClicked() {}
+void MainWindow::OnToolsPrintClicked() {}
+void MainWindow::OnTestClicked() {}
+void MainWindow::OnNumberEnter() {}
+void MainWindow::OnModelAEnter() {}
+void MainWindow::OnModelBEnter() {}
+
+}  // namespace taliset

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "suiteui/dialogs.h"
+#include "talisetui/start_up.h"
+
+namespace {
+
+TEST(StartUp, ASecondCopySaysSoWithTheProgramsTitleAndEnds) {
+  suiteui::ScriptedDialogs dialogs;
+  dialogs.otherCopyRunning = true;
+  EXPECT_TRUE(taliset::AnotherCopyRuns(dialogs));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Taliset"));
+  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("已有一个程序实例运行"));
+  EXPECT_EQ(dialogs.messages[0].icon, suiteui::MessageIcon::None);
+  EXPECT_EQ(dialogs.messages[0].buttons, suiteui::MessageButtons::Ok);
+}
+
+TEST(StartUp, TheFirstCopyStartsSilently) {
+  suiteui::ScriptedDialogs dialogs;
+  EXPECT_FALSE(taliset::AnotherCopyRuns(dialogs));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
