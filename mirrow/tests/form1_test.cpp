@@ -117,7 +117,7 @@ QStringList InLocale(QStringList lines, const QLocale& locale) {
   return lines;
 }
 
-class Form1Test : public ::testing::Test {
+class MirrowForm1 : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(suitetest::ShowActive(window)); }
 
@@ -165,7 +165,7 @@ class Form1Test : public ::testing::Test {
 
 // ------------------------------------------------------------------ start --
 
-TEST_F(Form1Test, StartsWithItemsOneToSevenFilledAndTheResultsEmpty) {
+TEST_F(MirrowForm1, StartsWithItemsOneToSevenFilledAndTheResultsEmpty) {
   EXPECT_EQ(window.objectName(), QStringLiteral("Form1"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("高变位Mirrow"));
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -213,7 +213,7 @@ TEST_F(Form1Test, StartsWithItemsOneToSevenFilledAndTheResultsEmpty) {
             Box("Text41")->mapTo(&window, QPoint()).y());
 }
 
-TEST_F(Form1Test, TabVisitsTheControlsInTheDesignedOrderAndWrapsAround) {
+TEST_F(MirrowForm1, TabVisitsTheControlsInTheDesignedOrderAndWrapsAround) {
   const char* const order[] = {
       "Text1",  "Text2",  "Text8",  "Text9",  "Text10", "Text11",   "Text3",  "Command1", "Command2",
       "Text5",  "Text17", "Text18", "Text19", "Text20", "Text21",   "Text23", "Text24",   "Text25",
@@ -228,12 +228,22 @@ TEST_F(Form1Test, TabVisitsTheControlsInTheDesignedOrderAndWrapsAround) {
   EXPECT_TRUE(dialogs.messages.empty());  // visiting boxes computes nothing
 }
 
-TEST_F(Form1Test, ExitClosesTheWindow) {
+TEST_F(MirrowForm1, EnterPressesTheFocusedButton) {
+  QTest::mouseClick(Box("Text3"), Qt::LeftButton);
+  suitetest::PressEnter();  // no navigation from a box
+  EXPECT_EQ(suitetest::Focus()->objectName(), QStringLiteral("Text3"));
+  suitetest::PressTab();
+  ASSERT_EQ(suitetest::Focus()->objectName(), QStringLiteral("Command1"));
+  suitetest::PressEnter();
+  ExpectTexts(kWorkedGeometry);
+}
+
+TEST_F(MirrowForm1, ExitClosesTheWindow) {
   Click("Command2");
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(Form1Test, ProgramIconIsAPictureInTheResources) {
+TEST_F(MirrowForm1, ProgramIconIsAPictureInTheResources) {
   const QIcon icon(QStringLiteral(":/icons/mirrow.svg"));
   ASSERT_FALSE(icon.isNull());
   QImage image = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -247,12 +257,12 @@ TEST_F(Form1Test, ProgramIconIsAPictureInTheResources) {
 
 // ------------------------------------------ the worked example, typed in --
 
-class WorkedExampleTest : public Form1Test, public ::testing::WithParamInterface<bool> {
+class MirrowWorkedExample : public MirrowForm1, public ::testing::WithParamInterface<bool> {
  protected:
   QLocale Locale() const { return GetParam() ? UserLocale::Comma() : UserLocale::FullStop(); }
 };
 
-TEST_P(WorkedExampleTest, TypedAsAUserWouldGivesEveryBoxAndThePrintout) {
+TEST_P(MirrowWorkedExample, TypedAsAUserWouldGivesEveryBoxAndThePrintout) {
   UserLocale guard(Locale());
 
   // Another pair first, computed, so every box the example fills really
@@ -293,10 +303,10 @@ TEST_P(WorkedExampleTest, TypedAsAUserWouldGivesEveryBoxAndThePrintout) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, WorkedExampleTest, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Locales, MirrowWorkedExample, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Comma" : "FullStop"; });
 
-TEST_F(Form1Test, PrintoutOfTheWorkedExampleUnderACommaLocaleUsesTheComma) {
+TEST_F(MirrowForm1, PrintoutOfTheWorkedExampleUnderACommaLocaleUsesTheComma) {
   UserLocale guard(UserLocale::Comma());
   Click("Command1");
   const QStringList printed = Printed();
@@ -307,7 +317,7 @@ TEST_F(Form1Test, PrintoutOfTheWorkedExampleUnderACommaLocaleUsesTheComma) {
 
 // ------------------------------------------------ shift coefficients, item 7 --
 
-TEST_F(Form1Test, EditedShiftCoefficientsWaitForComputeAndGoOnTheNextInputChange) {
+TEST_F(MirrowForm1, EditedShiftCoefficientsWaitForComputeAndGoOnTheNextInputChange) {
   TypeInto("Text15", QStringLiteral("0.5"));
   // Nothing else on the screen moves.
   BoxTexts expected = kWorkedTransverse;
@@ -328,7 +338,7 @@ TEST_F(Form1Test, EditedShiftCoefficientsWaitForComputeAndGoOnTheNextInputChange
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(Form1Test, ShiftCoefficientEditedAfterComputeEmptiesTheResults) {
+TEST_F(MirrowForm1, ShiftCoefficientEditedAfterComputeEmptiesTheResults) {
   UserLocale guard(UserLocale::FullStop());
   Click("Command1");
   ExpectTexts(kWorkedGeometry);
@@ -339,7 +349,7 @@ TEST_F(Form1Test, ShiftCoefficientEditedAfterComputeEmptiesTheResults) {
   EXPECT_EQ(Printed(), expected);
 }
 
-TEST_F(Form1Test, ShiftCoefficientBeyondTheNumberRangeIsRefused) {
+TEST_F(MirrowForm1, ShiftCoefficientBeyondTheNumberRangeIsRefused) {
   TypeInto("Text15", QStringLiteral("1e999"));
   ASSERT_EQ(dialogs.messages.size(), 1u);  // at the keystroke that made it unreadable
   EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("输入数据有误！"));
@@ -365,9 +375,9 @@ struct FailureCase {
   int keystrokeMessages;  // each keystroke that leaves a failing text shows it
 };
 
-class FailureTest : public Form1Test, public ::testing::WithParamInterface<FailureCase> {};
+class MirrowFailure : public MirrowForm1, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(FailureTest, ShowsTheMessageOnceAndChangesNoShownText) {
+TEST_P(MirrowFailure, ShowsTheMessageOnceAndChangesNoShownText) {
   const FailureCase& c = GetParam();
   Click("Command1");
   ASSERT_TRUE(dialogs.messages.empty());
@@ -400,7 +410,7 @@ TEST_P(FailureTest, ShowsTheMessageOnceAndChangesNoShownText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FailureTest,
+    Cases, MirrowFailure,
     ::testing::Values(FailureCase{"AlphaCleared", "Text2", "", false, 1},
                       FailureCase{"AlphaLetters", "Text2", "abc", false, 3},
                       FailureCase{"AlphaZero", "Text2", "0", false, 1},
@@ -411,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"TipInsideBase", "Text15", "-3", true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Form1Test, ComputeAfterAFailedTransverseStepDoesNotUseThePartlyStoredInputs) {
+TEST_F(MirrowForm1, ComputeAfterAFailedTransverseStepDoesNotUseThePartlyStoredInputs) {
   // Mn is read and stored before Alpha fails; "计算" must not compute a
   // pair of module 5 with the old transverse values.
   TypeInto("Text1", QStringLiteral("5"));
@@ -432,12 +442,12 @@ TEST_F(Form1Test, ComputeAfterAFailedTransverseStepDoesNotUseThePartlyStoredInpu
 
 // ---------------------------------- printing: what reaches the printer --
 
-TEST_F(Form1Test, PrintingBeforeAnyComputationPrintsItemsEightToTwentyAsLabels) {
+TEST_F(MirrowForm1, PrintingBeforeAnyComputationPrintsItemsEightToTwentyAsLabels) {
   UserLocale guard(UserLocale::FullStop());
   EXPECT_EQ(Printed(), LabelsFrom(kWorkedPrintout, 7));
 }
 
-TEST_F(Form1Test, InputChangedAfterComputePrintsNoOldResults) {
+TEST_F(MirrowForm1, InputChangedAfterComputePrintsNoOldResults) {
   UserLocale guard(UserLocale::FullStop());
   Click("Command1");
   EXPECT_EQ(Printed(), kWorkedPrintout);
@@ -452,7 +462,7 @@ TEST_F(Form1Test, InputChangedAfterComputePrintsNoOldResults) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(Form1Test, PrinterFailureIsReportedInABox) {
+TEST_F(MirrowForm1, PrinterFailureIsReportedInABox) {
   dialogs.printResult = {suiteui::PrintOutcome::Failed, QStringLiteral("纸张用完")};
   Click("Command3");
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -460,7 +470,7 @@ TEST_F(Form1Test, PrinterFailureIsReportedInABox) {
   EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("纸张用完")));
 }
 
-TEST_F(Form1Test, WithoutAPrinterThePrintoutCanBeSavedAsPdf) {
+TEST_F(MirrowForm1, WithoutAPrinterThePrintoutCanBeSavedAsPdf) {
   UserLocale guard(UserLocale::FullStop());
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

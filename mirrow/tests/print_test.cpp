@@ -72,7 +72,7 @@ QStringList PdfLines(const QString& path) {
   return lines;
 }
 
-TEST(RealPrinter, WorkedExamplePrintsTheTwentyLinesIntoAPdf) {
+TEST(MirrowRealPrinter, WorkedExamplePrintsTheTwentyLinesIntoAPdf) {
   const QByteArray folderName = qgetenv("SUITE_CUPS_PDF_DIR");
   if (folderName.isEmpty())
     GTEST_SKIP() << "SUITE_CUPS_PDF_DIR is not set: no PDF printer was set up (scripts/cups-pdf.sh)";

@@ -38,11 +38,6 @@ class Form1 : public QWidget {
   // The program's title, which every message box of the program carries.
   static QString Title();
 
-  // What "打印" sends to the printer at this moment: one entry a line.
-  QStringList PrintoutLines() const;
-
-  const GearState& State() const { return state_; }
-
  private:
   struct Ui {
     QGroupBox* Frame1 = nullptr;  // 初始参数
@@ -93,6 +88,8 @@ class Form1 : public QWidget {
   // Items 8 to 20 back to "not computed": empty boxes, unset values.
   void ForgetResults();
   void ShowInputDataWrong();
+  // What "打印" sends to the printer at this moment: one entry a line.
+  QStringList PrintoutLines() const;
 
   Ui ui_;
   GearState state_;
