@@ -43,11 +43,21 @@ wait_for_scheduler() {
   return 1
 }
 
-# The owners still alive, one process id a line.
+# A process as "pid:start time", so that a later process that happens to get
+# the same id is not taken for the owner.
+identity() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }  # the fields after the command name
+  echo "$1:$(cut -d' ' -f20 <<<"$stat")"
+}
+
+# The owners still alive, one identity a line.
 live_owners() {
   [[ -f $state/owners ]] || return 0
-  while read -r pid; do
-    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null && echo "$pid"
+  local entry
+  while read -r entry; do
+    [[ -n $entry && $(identity "${entry%%:*}") == "$entry" ]] && echo "$entry"
   done <"$state/owners"
   return 0
 }
@@ -145,6 +155,7 @@ exec 9>"$state/lock"
 flock 9
 
 owners=$(live_owners)
+me=$(identity "$owner") || me="$owner:gone"
 case $command in
   start)
     if [[ -z $owners ]]; then
@@ -152,13 +163,13 @@ case $command in
       stop
     fi
     start
-    printf '%s\n' $owners "$owner" | sort -u >"$state/owners"
+    printf '%s\n' $owners "$me" | sort -u >"$state/owners"
     echo "$out_dir"
     ;;
   stop)
-    printf '%s\n' $owners | grep -vx -e "$owner" -e '' >"$state/owners" || true
+    printf '%s\n' $owners | grep -vx -e "$me" -e '' >"$state/owners" || true
     if [[ -s $state/owners ]]; then
-      log "still in use by process(es) $(tr '\n' ' ' <"$state/owners"); leaving the printer set up"
+      log "still in use by $(sed 's/:.*//' "$state/owners" | tr '\n' ' ')(process ids); leaving the printer set up"
     else
       stop
     fi
