@@ -1,5 +1,6 @@
 #include "mirrow/form1.h"
 
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <utility>
 
 #include "mirrow/gear_texts.h"
 #include "suiteui/dialogs.h"
