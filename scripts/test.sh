@@ -6,6 +6,12 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
+
+# A PDF printer as the default destination, so the printing tests print for
+# real; the tests read the files from the folder it names.  Undone on exit.
+SUITE_CUPS_PDF_DIR=$(bash scripts/cups-pdf.sh start $$)
+export SUITE_CUPS_PDF_DIR
+trap 'bash scripts/cups-pdf.sh stop $$' EXIT
 for loc in C.UTF-8 de_DE.UTF-8; do
   echo "== tests under LANG=$loc"
   LANG=$loc LC_ALL=$loc ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -265,6 +265,21 @@ TEST(GearGeometry, ShiftTextBeyondDoubleRangeKeepsTheCoefficient) {
   EXPECT_EQ(*s.Xn2, -0.5);
 }
 
+TEST(GearGeometry, ForgettingTheGeometryKeepsInputsAndTransverseItems) {
+  GearState s = DefaultPair();
+  ASSERT_TRUE(StoreXn1(s, "0.3").ok());
+  GearState expected = s;
+  for (const Named& n : kGeometryOrder) (expected.*n.member).reset();
+
+  ForgetGeometry(s);
+  EXPECT_EQ(s, expected);  // every geometry value unset, the rest untouched
+  EXPECT_EQ(*s.Xn1, 0.3);
+
+  // The next geometry step starts from what is left and stores everything.
+  ASSERT_TRUE(CalcGeometry(s).ok());
+  for (const Named& n : kGeometryOrder) EXPECT_TRUE((s.*n.member).has_value()) << n.name;
+}
+
 // ---------------------------------------------------------------------------
 // Span measurement.
 

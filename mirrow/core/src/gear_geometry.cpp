@@ -171,6 +171,14 @@ StepResult CalcGeometry(GearState& s) {
   return {};
 }
 
+void ForgetGeometry(GearState& s) {
+  for (std::optional<double>* value :
+       {&s.Xt1, &s.Xt2, &s.D1, &s.D2, &s.A0, &s.Da1, &s.Da2, &s.Df1, &s.Df2, &s.St1, &s.St2,
+        &s.Do1, &s.Do2, &s.Alphate1, &s.Alphate2, &s.Ste1, &s.Ste2, &s.Ea1, &s.Ea2, &s.EpsAlpha,
+        &s.EpsBeta, &s.Epshilon, &s.Z1p, &s.Z2p, &s.K1, &s.K2, &s.Wkn1, &s.Wkn2})
+    value->reset();
+}
+
 StepResult StoreXn1(GearState& s, std::string_view text) {
   Fault f = Fault::None;
   StoreParsed(s.Xn1, text, f);

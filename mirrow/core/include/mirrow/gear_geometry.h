@@ -106,6 +106,12 @@ StepResult CalcTransverse(GearState& state, const GearInputTexts& texts);
 // them has never been stored.
 StepResult CalcGeometry(GearState& state);
 
+// Makes items 8 to 20 (and the contact-ratio terms behind item 17) unset
+// again, leaving the inputs and items 1 to 7 alone.  The window calls it when
+// an input changes after a computation: the old geometry describes a gear
+// pair that is no longer on the screen and must not be shown or printed.
+void ForgetGeometry(GearState& state);
+
 // A chosen shift coefficient typed into its box: Xn1 or Xn2 := the leading
 // number of the text.  A number beyond the double range leaves the value as it
 // was and fails.
