@@ -166,7 +166,7 @@ void PaintStrandFactors(QPainter& p, const QSizeF& size) {
 
 // The plot area of the rating chart in design units.
 QRectF RatingPlot(const QSizeF& size) {
-  return QRectF(QPointF(48, 42), QPointF(size.width() - 10, size.height() - 56));
+  return QRectF(QPointF(48, 42), QPointF(size.width() - 12, size.height() - 64));
 }
 
 LogAxis RatingSpeedAxis(const QRectF& plot) {
@@ -199,8 +199,9 @@ void PaintRatingCurves(QPainter& p, const QSizeF& size) {
   // Tick labels.
   p.setFont(Font(9.5));
   for (double n : {10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0, 2000.0, 6000.0}) {
-    const double x = speed.At(n);
-    Text(p, QRectF(x - 20, plot.bottom() + 2, 40, 12), NumberLabel(n));
+    QRectF label(speed.At(n) - 20, plot.bottom() + 2, 40, 12);
+    if (label.right() > size.width() - 2) label.moveRight(size.width() - 2);
+    Text(p, label, NumberLabel(n), Qt::AlignHCenter | Qt::AlignVCenter);
   }
   for (double kw : {0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 300.0}) {
     const double y = power.At(kw);
@@ -237,26 +238,31 @@ void PaintRatingCurves(QPainter& p, const QSizeF& size) {
   }
   p.restore();
 
-  // Each curve's chain number at its peak, above it (below the top edge
-  // where the peak lies above the chart).
+  // Each curve's chain number above its peak; a curve whose peak lies above
+  // the chart is labelled beside its rising branch instead.
   p.setFont(Font(10, true));
   for (std::size_t c = 0; c < chains.size(); ++c) {
-    const double n = tables::PeakSpeed(chains[c].pitchMm);
-    const double kw = tables::RatedPowerKw(chains[c].pitchMm, n);
-    double x = speed.At(n);
-    double y = power.At(kw) - 8;
-    if (y < plot.top() + 7) {
-      y = plot.top() + 8;
-      x -= 16;
+    const double pitchMm = chains[c].pitchMm;
+    const double peak = tables::PeakSpeed(pitchMm);
+    QRectF label(speed.At(peak) - 14, power.At(tables::RatedPowerKw(pitchMm, peak)) - 14, 28, 12);
+    if (label.top() < plot.top() + 1) {
+      // Where the rising branch reaches two thirds of the top power.
+      const double target = tables::kRatingPowerRange.high / 1.5;
+      double lo = speed.low;
+      double hi = peak;
+      for (int k = 0; k < 60; ++k) {
+        const double mid = std::sqrt(lo * hi);
+        (tables::RatedPowerKw(pitchMm, mid) < target ? lo : hi) = mid;
+      }
+      label = QRectF(speed.At(lo) - 31, power.At(target) - 6, 28, 12);
     }
     p.setPen(kCurveColours[c % std::size(kCurveColours)]);
-    const QRectF label(x - 14, y - 6, 28, 12);
-    p.fillRect(label.adjusted(3, 1, -3, -1), Qt::white);
+    p.fillRect(label.adjusted(2, 1, -2, -1), Qt::white);
     Text(p, label, Q(chains[c].number));
   }
   p.setPen(kInk);
   p.setFont(Font(9.5));
-  Text(p, QRectF(4, size.height() - 26, size.width() - 8, 24),
+  Text(p, QRectF(6, size.height() - 33, size.width() - 12, 31),
        QStringLiteral("注：由计算功率Pc与转速n1的交点，取交点上方最近曲线的链号；\n"
                       "Kz用于曲线峰值左侧，K′z用于峰值右侧。"),
        Qt::AlignLeft | Qt::AlignVCenter);
@@ -351,9 +357,15 @@ void PaintLubrication(QPainter& p, const QSizeF& size) {
   std::vector<double> pitches{tables::kLubricationPitchRange.low};
   for (const tables::ChainSize& chain : tables::ChainSizes()) pitches.push_back(chain.pitchMm);
   pitches.push_back(tables::kLubricationPitchRange.high);
-  for (double mm : pitches) {
-    Text(p, QRectF(plot.left() - 34, pitch.At(mm) - 5, 32, 10), NumberLabel(mm),
+  // A pitch too close to the one labelled above it keeps its grid line only.
+  double lastLabel = -1e9;
+  for (std::size_t k = 0; k < pitches.size(); ++k) {
+    const double y = pitch.At(pitches[k]);
+    const bool last = k + 1 == pitches.size();
+    if (y - lastLabel < 9.5 || (!last && pitch.At(pitches.back()) - y < 9.5)) continue;
+    Text(p, QRectF(plot.left() - 34, y - 5, 32, 10), NumberLabel(pitches[k]),
          Qt::AlignRight | Qt::AlignVCenter);
+    lastLabel = y;
   }
   p.setFont(Font(10));
   Text(p, QRectF(plot.left(), plot.bottom() + 11, plot.width(), 13), QStringLiteral("链速 v (m/s)"));
