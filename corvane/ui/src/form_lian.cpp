@@ -57,7 +57,7 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 
 // Widths of the boxes: most hold a few digits, a few a 15-digit result.
 constexpr int kBoxTwips = 1100;
-constexpr int kLongBoxTwips = 2000;
+constexpr int kLongBoxTwips = 2200;
 
 // A box the user types into.
 QLineEdit* InputBox(const char* name, QWidget* parent, int widthTwips = kBoxTwips) {
