@@ -95,8 +95,12 @@ TEST(Lubrication, BoundariesAtTwoPitches) {
   // Each region's numeral lies between its two boundaries.
   for (int region = 0; region < 4; ++region) {
     const ChartPoint at = LubricationRegionLabel(region);
-    if (region > 0) EXPECT_GT(at.speed, LubricationBoundary(region - 1, at.pitch)) << region;
-    if (region < 3) EXPECT_LT(at.speed, LubricationBoundary(region, at.pitch)) << region;
+    if (region > 0) {
+      EXPECT_GT(at.speed, LubricationBoundary(region - 1, at.pitch)) << region;
+    }
+    if (region < 3) {
+      EXPECT_LT(at.speed, LubricationBoundary(region, at.pitch)) << region;
+    }
   }
 }
 

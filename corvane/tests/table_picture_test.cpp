@@ -193,5 +193,34 @@ TEST(TablePicture, TenACurvePassesThroughItsCheckPoints) {
   EXPECT_FALSE(std::abs(pixel.red() - tenA.red()) < 40 && std::abs(pixel.green() - tenA.green()) < 40);
 }
 
+bool InkNear(const QImage& image, QPointF at) {
+  for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      const QColor pixel = image.pixelColor(static_cast<int>(std::lround(at.x())) + dx,
+                                            static_cast<int>(std::lround(at.y())) + dy);
+      if (pixel.red() < 90 && pixel.green() < 90 && pixel.blue() < 90) return true;
+    }
+  }
+  return false;
+}
+
+// The region lines cross the pitches 12.7 and 50.8 mm at the speeds of the
+// data (0.50, 1.52, 11.7 and 0.51, 5.1 m/s), within two pixels.
+TEST(TablePicture, LubricationLinesCrossTheirCheckSpeeds) {
+  const QSize size = BoxSize(4);
+  const QImage image = RenderReferenceTable(4, size);
+  struct Check {
+    double speed;
+    double pitch;
+  };
+  for (const Check c : {Check{0.50, 12.7}, Check{1.52, 12.7}, Check{11.7, 12.7}, Check{0.51, 50.8},
+                        Check{5.1, 50.8}}) {
+    EXPECT_TRUE(InkNear(image, LubricationChartPoint(QSizeF(size), c.speed, c.pitch)))
+        << "no region line near v = " << c.speed << " at p = " << c.pitch;
+  }
+  // Between the lines there is none: 3 m/s at 60 mm lies inside region Ⅲ.
+  EXPECT_FALSE(InkNear(image, LubricationChartPoint(QSizeF(size), 3.0, 60.0)));
+}
+
 }  // namespace
 }  // namespace corvane

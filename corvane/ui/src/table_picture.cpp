@@ -352,7 +352,11 @@ void PaintLubrication(QPainter& p, const QSizeF& size) {
 
   p.setFont(Font(8.5));
   for (double v : {0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0}) {
-    Text(p, QRectF(speed.At(v) - 15, plot.bottom() + 1, 30, 11), NumberLabel(v));
+    QRectF label(speed.At(v) - 15, plot.bottom() + 1, 30, 11);
+    // The first label starts at the corner, clear of the lowest pitch label.
+    if (label.left() < plot.left()) label.moveLeft(plot.left() + 1);
+    if (label.right() > size.width() - 2) label.moveRight(size.width() - 2);
+    Text(p, label, NumberLabel(v), Qt::AlignHCenter | Qt::AlignVCenter);
   }
   std::vector<double> pitches{tables::kLubricationPitchRange.low};
   for (const tables::ChainSize& chain : tables::ChainSizes()) pitches.push_back(chain.pitchMm);
@@ -436,6 +440,17 @@ QPointF RatingChartPoint(const QSizeF& size, double n1, double kw) {
   const QRectF plot = RatingPlot(design);
   const QPointF at(RatingSpeedAxis(plot).At(n1), RatingPowerAxis(plot).At(kw));
   return {at.x() * size.width() / design.width(), at.y() * size.height() / design.height()};
+}
+
+QPointF LubricationChartPoint(const QSizeF& size, double speedMs, double pitchMm) {
+  const QSizeF design = DesignSize(4);
+  const QRectF plot = LubricationPlot(design);
+  const LogAxis speed{tables::kLubricationSpeedRange.low, tables::kLubricationSpeedRange.high,
+                      plot.left(), plot.right()};
+  const LogAxis pitch{tables::kLubricationPitchRange.low, tables::kLubricationPitchRange.high,
+                      plot.top(), plot.bottom()};
+  return {speed.At(speedMs) * size.width() / design.width(),
+          pitch.At(pitchMm) * size.height() / design.height()};
 }
 
 QImage RenderReferenceTable(int table, const QSize& size) {

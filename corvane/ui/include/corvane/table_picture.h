@@ -20,6 +20,9 @@ void PaintReferenceTable(QPainter& painter, int table, const QSizeF& size);
 // drawn at `size`: for checking the curves against their data.
 QPointF RatingChartPoint(const QSizeF& size, double n1, double kw);
 
+// Where the lubrication chart (table 4, the fifth) draws v m/s at pitch p mm.
+QPointF LubricationChartPoint(const QSizeF& size, double speedMs, double pitchMm);
+
 // The table drawn on a white image of `size` pixels (device pixel ratio 1).
 QImage RenderReferenceTable(int table, const QSize& size);
 
