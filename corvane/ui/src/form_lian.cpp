@@ -100,7 +100,8 @@ QGroupBox* Frame(const char* caption, const char* name, QWidget* parent) {
   return frame;
 }
 
-// Frame captions are bold; what a frame holds is not.
+// The grid inside a frame.  Every control in it sets its own face, so the
+// bold caption face of the frame does not pass on to them.
 QGridLayout* FrameGrid(QGroupBox* frame) {
   auto* grid = new QGridLayout(frame);
   grid->setContentsMargins(Twips(90), Twips(60), Twips(90), Twips(60));
@@ -474,10 +475,10 @@ void FormLian::CreateConnections() {
 
   // Key presses of the numeric boxes, the focus of the speed box and of the
   // speed check button, the mouse over "清除图表".
-  QLineEdit* const numeric[] = {ui_.Textp,  ui_.Textn1, ui_.Textn2,    ui_.Textv, ui_.Textz1,
-                                ui_.Texti,  ui_.Texta,  ui_.Textka,    ui_.Textkz, ui_.Textkm,
-                                ui_.Textjieju, ui_.TextQ, ui_.Textqq, ui_.Texts};
-  for (QLineEdit* box : numeric) {
+  numericBoxes_ = {ui_.Textp,  ui_.Textn1,    ui_.Textn2, ui_.Textv,  ui_.Textz1,
+                   ui_.Texti,  ui_.Texta,     ui_.Textka, ui_.Textkz, ui_.Textkm,
+                   ui_.Textjieju, ui_.TextQ,  ui_.Textqq, ui_.Texts};
+  for (QLineEdit* box : numericBoxes_) {
     box->installEventFilter(this);
     // Text that does not come as typed characters (an input method, a drop)
     // would pass the key rule by.
@@ -489,10 +490,7 @@ void FormLian::CreateConnections() {
 }
 
 bool FormLian::IsNumericBox(const QObject* object) const {
-  const QLineEdit* const numeric[] = {ui_.Textp,  ui_.Textn1, ui_.Textn2,    ui_.Textv, ui_.Textz1,
-                                      ui_.Texti,  ui_.Texta,  ui_.Textka,    ui_.Textkz, ui_.Textkm,
-                                      ui_.Textjieju, ui_.TextQ, ui_.Textqq, ui_.Texts};
-  return std::find(std::begin(numeric), std::end(numeric), object) != std::end(numeric);
+  return std::find(numericBoxes_.begin(), numericBoxes_.end(), object) != numericBoxes_.end();
 }
 
 bool FormLian::eventFilter(QObject* watched, QEvent* event) {

@@ -147,6 +147,8 @@ class FormLian : public QWidget {
 
   suiteui::DialogSeam& dialogs_;
   Ui ui_;
+  // The fourteen boxes under the numeric key rule.
+  std::array<QLineEdit*, 14> numericBoxes_{};
   SpeedBand assumedBand_ = kInitialAssumedBand;
   bool z1Unlocked_ = false;
   bool kaUnlocked_ = false;
