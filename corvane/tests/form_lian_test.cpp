@@ -20,6 +20,7 @@
 
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
+#include "suiteui/look.h"
 
 namespace corvane {
 namespace {
@@ -412,16 +413,19 @@ TEST_F(FormLianTest, SeveralTablesOpenUntilTheMousePassesClearCharts) {
   ChoosePicture(2);
   EXPECT_EQ(Pictures()->currentIndex(), 2);
   ChoosePicture(0);
-  EXPECT_GT(Picture(3)->width(), 300);
-  EXPECT_GT(Picture(3)->height(), 400);
-  EXPECT_GT(Picture(1)->width(), 500);
-  EXPECT_GT(Picture(1)->height(), 100);
+  using suiteui::Twips;
+  // Top, left, height and width of Table 3 and Table 1 in twips.
+  EXPECT_EQ(Picture(3)->geometry(), QRect(Twips(5940), Twips(1320), Twips(5895), Twips(6915)));
+  EXPECT_EQ(Picture(1)->geometry(), QRect(Twips(240), Twips(3600), Twips(8055), Twips(1635)));
+  EXPECT_TRUE(Picture(3)->isVisible());
   EXPECT_LE(Picture(2)->width(), 2);
   QTest::mouseMove(Lbl("Label41"));
   for (int n = 1; n <= 5; ++n) {
     EXPECT_LE(Picture(n)->width(), 2) << n;
     EXPECT_LE(Picture(n)->height(), 2) << n;
   }
+  EXPECT_EQ(Picture(4)->pos(), QPoint(Twips(180), Twips(300)));  // Table 4 rests elsewhere
+  EXPECT_EQ(Picture(3)->pos(), QPoint(Twips(5940), Twips(1320)));
   EXPECT_EQ(Pictures()->currentIndex(), -1);
   EXPECT_EQ(Pictures()->placeholderText(), "选择图片");
 }
