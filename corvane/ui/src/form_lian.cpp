@@ -58,13 +58,14 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 // Widths of the boxes: most hold a few digits, a few a 15-digit result.
 constexpr int kBoxTwips = 1100;
 constexpr int kLongBoxTwips = 2200;
+constexpr int kBoxHeightTwips = 345;
 
 // A box the user types into.
 QLineEdit* InputBox(const char* name, QWidget* parent, int widthTwips = kBoxTwips) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QLatin1String(name));
   box->setFont(suiteui::SongFont(kLabelPoints));
-  box->setFixedWidth(Twips(widthTwips));
+  box->setFixedSize(Twips(widthTwips), Twips(kBoxHeightTwips));
   SetBackground(box, kUnlockedWhite);
   return box;
 }
@@ -106,7 +107,7 @@ QGridLayout* FrameGrid(QGroupBox* frame) {
   auto* grid = new QGridLayout(frame);
   grid->setContentsMargins(Twips(90), Twips(60), Twips(90), Twips(60));
   grid->setHorizontalSpacing(Twips(90));
-  grid->setVerticalSpacing(Twips(60));
+  grid->setVerticalSpacing(Twips(45));
   return grid;
 }
 
@@ -117,7 +118,7 @@ QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
   font.setBold(true);
   button->setFont(font);
   button->setFocusPolicy(Qt::StrongFocus);
-  button->setMinimumSize(Twips(1100), Twips(375));
+  button->setMinimumSize(Twips(1100), Twips(360));
   return button;
 }
 
@@ -214,7 +215,7 @@ void FormLian::SetupUi() {
   ui_.Label6 = Label(Q(ToothAdviceText(kInitialAssumedBand)), step2, "Label6");
   ui_.Textz2 = ResultBox("Textz2", step2);
   g2->addWidget(Label("传动比i为", step2), 0, 0);
-  g2->addWidget(ui_.Texti, 0, 1);
+  g2->addWidget(ui_.Texti, 0, 1, 1, 2, Qt::AlignLeft);  // wide: a fifteen-digit ratio
   g2->addWidget(Label("估计链速v(m/s)", step2), 1, 0);
   g2->addWidget(ui_.Textv, 1, 1);
   g2->addWidget(ui_.Label5, 1, 2);
