@@ -429,7 +429,6 @@ void FormLian::SetupUi() {
   outer->addLayout(columns);
   outer->addLayout(strip);
   outer->setSizeConstraint(QLayout::SetFixedSize);
-  setMinimumSize(Twips(11880), Twips(8265));
 
   // The reference pictures lie above the frames, outside the layout, at
   // their resting places until a table is chosen.
