@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace corvane {
@@ -76,6 +78,35 @@ TEST(MainParameterLines, SpeedBeyondTheDoubleRangeIsAFault) {
   f.n1 = std::string(400, '9');
   const auto lines = MainParameterLines(f, "");
   EXPECT_EQ(lines.fault, Fault::Overflow);
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The file of the worked pass, byte for byte: GBK, CR LF after every line,
+// no header, the one blank of line 9.
+TEST(MainParameterFileImage, WorkedPassMatchesTheGoldenFile) {
+  const auto lines =
+      MainParameterLines(WorkedExample(), LubricationText(LubricationMethod::III));
+  ASSERT_TRUE(lines.ok());
+  const std::string golden = ReadBytes(CORVANE_TEST_DATA "/worked_pass_cs.txt");
+  ASSERT_EQ(golden.size(), 304u);
+  EXPECT_EQ(MainParameterFileImage(lines.value), golden);
+}
+
+TEST(MainParameterFileImage, EmptyBoxesGiveLabelAndUnitOnly) {
+  const auto lines = MainParameterLines(MainParameterFields{}, "");
+  ASSERT_TRUE(lines.ok());
+  const std::string image = MainParameterFileImage(lines.value);
+  // "电动机功率P为" in GBK, then the unit and CR LF.
+  EXPECT_EQ(image.substr(0, 17), "\xB5\xE7\xB6\xAF\xBB\xFA\xB9\xA6\xC2\xCA" "P" "\xCE\xAA" "KW\r\n");
+  // Line 14 alone: "润滑方式为" and the line end, nothing else.
+  EXPECT_EQ(image.substr(image.size() - 12), "\xC8\xF3\xBB\xAC\xB7\xBD\xCA\xBD\xCE\xAA\r\n");
+  std::size_t lineEnds = 0;
+  for (std::size_t at = image.find("\r\n"); at != std::string::npos; at = image.find("\r\n", at + 2)) ++lineEnds;
+  EXPECT_EQ(lineEnds, 14u);
 }
 
 }  // namespace

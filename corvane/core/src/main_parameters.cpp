@@ -1,6 +1,7 @@
 #include "corvane/main_parameters.h"
 
 #include "numtext/checked.h"
+#include "numtext/gbk.h"
 
 namespace corvane {
 
@@ -34,6 +35,15 @@ Outcome<MainParameterText> MainParameterLines(const MainParameterFields& f,
       "轴上载荷Fq为" + f.Fq + "N",
       "润滑方式为" + std::string(lubricationMethod),
   }};
+}
+
+std::string MainParameterFileImage(const MainParameterText& lines) {
+  std::string image;
+  for (const std::string& line : lines) {
+    image += numtext::Utf8ToGbk(line);
+    image += "\r\n";
+  }
+  return image;
 }
 
 }  // namespace corvane

@@ -39,4 +39,7 @@ using MainParameterText = std::array<std::string, kMainParameterLineCount>;
 Outcome<MainParameterText> MainParameterLines(const MainParameterFields& fields,
                                               std::string_view lubricationMethod);
 
+// The bytes of the parameter file: the lines in GBK, each ended by CR LF.
+std::string MainParameterFileImage(const MainParameterText& lines);
+
 }  // namespace corvane

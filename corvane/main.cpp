@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "corvane/form_lian.h"
+#include "suiteui/dialogs.h"
+#include "suiteui/look.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  suiteui::PrepareApplication(app, QStringLiteral("corvane"));
+  suiteui::QtDialogs dialogs;
+  if (corvane::RefuseSecondCopy(dialogs)) return 0;
+  corvane::FormLian window(dialogs);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,509 @@
+#include "corvane/form_lian.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "suitetest/window_test.h"
+#include "suiteui/dialogs.h"
+#include "suiteui/look.h"
+
+namespace corvane {
+namespace {
+
+using suitetest::Control;
+using suitetest::UserLocale;
+
+const QColor kGrey(212, 208, 200);
+const QColor kWhite(255, 255, 255);
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+class FormLianTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // 结束 closes the window; the test program goes on.
+    QApplication::setQuitOnLastWindowClosed(false);
+    window = std::make_unique<FormLian>(dialogs);
+    ASSERT_TRUE(suitetest::ShowActive(*window));
+  }
+
+  QLineEdit* Box(const char* name) const { return Control<QLineEdit>(window.get(), name); }
+  QLabel* Lbl(const char* name) const { return Control<QLabel>(window.get(), name); }
+  QPushButton* Button(const char* name) const { return Control<QPushButton>(window.get(), name); }
+  QRadioButton* Option(const char* name) const { return Control<QRadioButton>(window.get(), name); }
+  QGroupBox* StepNine() const { return Control<QGroupBox>(window.get(), "fraStep9"); }
+  QComboBox* Pictures() const { return Control<QComboBox>(window.get(), "Cmb"); }
+  QWidget* Picture(int number) const {
+    return Control<QWidget>(window.get(), QStringLiteral("Pic%1").arg(number));
+  }
+
+  static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // Clicks into a box and types, as the user does.
+  static void TypeInto(QLineEdit* box, const QString& text) {
+    Click(box);
+    suitetest::Type(text);
+  }
+  static void Tab() { suitetest::PressTab(); }
+  static QColor Background(const QLineEdit* box) { return box->palette().color(QPalette::Base); }
+
+  void ChoosePicture(int entry) {
+    QComboBox* list = Pictures();
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QRect item = view->visualRect(view->model()->index(entry, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+  }
+
+  suiteui::ScriptedDialogs dialogs;
+  std::unique_ptr<FormLian> window;
+};
+
+TEST_F(FormLianTest, OpensAsAnEmptySheet) {
+  EXPECT_EQ(window->windowTitle(), "滚子Corvane设计");
+  EXPECT_EQ(suitetest::Focus(), Box("Textp"));
+  for (const char* name : {"Textp", "Textn1", "Textn2", "Textzp", "Texti", "Textv", "Textz1",
+                           "Textz2", "Texta", "Textlp", "Textka", "Textkz", "Textkm", "Textpc",
+                           "Textjieju", "Textshia", "Textf1", "Textfq", "TextQ", "Textqq",
+                           "Textjiao", "Textkf", "Texts"}) {
+    EXPECT_TRUE(Box(name)->text().isEmpty()) << name;
+  }
+  for (const char* name : {"Textz2", "Textlp", "Textpc", "Textshia", "Textf1", "Textfq", "Textkf",
+                           "Textz1", "Textka"}) {
+    EXPECT_TRUE(Box(name)->isReadOnly()) << name;
+    EXPECT_EQ(Background(Box(name)), kGrey) << name;
+  }
+  for (const char* name : {"Textp", "Textn1", "Textv", "Texta", "Textjieju", "Textjiao"}) {
+    EXPECT_FALSE(Box(name)->isReadOnly()) << name;
+    EXPECT_EQ(Background(Box(name)), kWhite) << name;
+  }
+  EXPECT_EQ(Lbl("Label5")->text(), "(建议v=3～8m/s)");
+  EXPECT_EQ(Lbl("Label6")->text(), "(z1≥19～21)");
+  for (const char* name : {"Label14", "Label22", "Label35", "Label42"}) {
+    EXPECT_TRUE(Lbl(name)->text().isEmpty()) << name;
+  }
+  EXPECT_EQ(Lbl("Label41")->text(), "清除图表");
+  for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7"}) {
+    EXPECT_FALSE(Option(name)->isChecked()) << name;
+  }
+  EXPECT_EQ(Option("Option2")->text(), "中等冲击");
+  EXPECT_EQ(Option("Option7")->text(), "Ⅳ");
+  EXPECT_FALSE(StepNine()->isEnabled());
+  EXPECT_EQ(Button("Command1")->text(), "计算功率Pc");
+  EXPECT_EQ(Button("Command2")->text(), "验算V");
+  EXPECT_EQ(Button("Command6")->text(), "保存主要参数");
+  EXPECT_EQ(Button("Command5")->text(), "结束");
+
+  QStringList entries;
+  for (int k = 0; k < Pictures()->count(); ++k) entries << Pictures()->itemText(k);
+  EXPECT_EQ(entries, QStringList({"显示表一", "显示表二", "显示表三", "显示表四", "显示表五"}));
+  EXPECT_EQ(Pictures()->currentIndex(), -1);
+  EXPECT_EQ(Pictures()->placeholderText(), "选择图片");
+
+  // Static texts whose blanks matter.
+  QStringList labels;
+  for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
+  for (const char* text : {"根据链号从表四中        ", " 查得q值为", "查得Q值为", "(30～50)p",
+                           "s≥(4-8)", "根据Pc值和n1值从表三中选择链号并根据链号从表四中查得链节距p",
+                           "根据链节距p和链速v从表五中选择合适的润滑方式", "功率P(kw)",
+                           "主动轮转速n1(r/min)", "从动轮转速n2(r/min)", "初选链排数"}) {
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+  }
+  for (const char* text : {"一 请输入已知参数", "二 选择链轮齿数", "三 初定中心距和计算链节数",
+                           "四 计算功率", "五 确定链节距和实际中心距", "六 验算链速",
+                           "七 工作拉力和轴上载荷", "八 选择润滑方式", "九 静强度校核"}) {
+    bool found = false;
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) found |= frame->title() == text;
+    EXPECT_TRUE(found) << text;
+  }
+}
+
+// The worked pass typed as a user types it, under a full-stop and a comma
+// locale: only the speed message, a text for people, follows the locale.
+class WorkedPassTest : public FormLianTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WorkedPassTest, FullPassThenSaveThenStaticCheck) {
+  const bool comma = GetParam();
+  UserLocale locale(comma ? UserLocale::Comma() : UserLocale::FullStop());
+
+  suitetest::Type("7.5");
+  Tab();
+  EXPECT_EQ(suitetest::Focus(), Box("Textzp"));
+  suitetest::Type("1");
+  Tab();
+  suitetest::Type("970");
+  Tab();
+  suitetest::Type("330");
+  EXPECT_TRUE(Box("Texti")->text().isEmpty());
+  Tab();  // entering the speed box completes the ratio
+  EXPECT_EQ(suitetest::Focus(), Box("Textv"));
+  EXPECT_EQ(Box("Texti")->text(), "2.93939393939394");
+  EXPECT_TRUE(Box("Textz1")->isReadOnly());
+  suitetest::Type("5");
+  EXPECT_EQ(Lbl("Label5")->text(), "(v=3～8m/s)");
+  EXPECT_EQ(Lbl("Label6")->text(), "(z1≥19～21)");
+  EXPECT_FALSE(Box("Textz1")->isReadOnly());
+  EXPECT_EQ(Background(Box("Textz1")), kWhite);
+  Tab();
+  EXPECT_EQ(suitetest::Focus(), Box("Textz1"));
+  suitetest::Type("21");
+  EXPECT_EQ(Box("Textz2")->text(), "62");
+  Tab();
+  EXPECT_EQ(suitetest::Focus(), Box("Texta"));
+  suitetest::Type("40");
+  EXPECT_EQ(Box("Textlp")->text(), "124");
+
+  Click(Option("Option1"));
+  EXPECT_EQ(Lbl("Label14")->text(), "(1.0～1.2)");
+  EXPECT_TRUE(Box("Textka")->text().isEmpty());
+  EXPECT_EQ(Background(Box("Textka")), kWhite);
+  TypeInto(Box("Textka"), "1");
+  TypeInto(Box("Textkz"), "1.11");
+  TypeInto(Box("Textkm"), "1");
+  Click(Button("Command1"));
+  EXPECT_EQ(Box("Textpc")->text(), "6.75675675675676");
+
+  TypeInto(Box("Textjieju"), "15.875");
+  EXPECT_EQ(Box("Textshia")->text(), "647");
+
+  Click(Button("Command2"));
+  EXPECT_EQ(Lbl("Label22")->text(),
+            comma ? "结果为5,389563m/s与原假设相符" : "结果为5.389563m/s与原假设相符");
+  EXPECT_EQ(suitetest::Focus(), Button("Command2"));
+  Click(Button("Command3"));  // the focus leaves the check: ve = 5 keeps step nine shut
+  EXPECT_FALSE(StepNine()->isEnabled());
+  EXPECT_EQ(Box("Textf1")->text(), "1391.57862999084");
+  EXPECT_EQ(Box("Textfq")->text(), "1669.89435598901");
+
+  Click(Option("Option6"));
+  EXPECT_EQ(Lbl("Label42")->text(), "油浴或飞溅润滑");
+
+  // The parameter file of the pass, byte for byte.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("cs.txt");
+  dialogs.saveAnswers.push_back(path);
+  Click(Button("Command6"));
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, "cs.txt");
+  EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, "txt");
+  EXPECT_EQ(dialogs.saveRequests[0].filter, "text(*.txt);;allfils(*.*) (*)");
+  EXPECT_TRUE(dialogs.messages.empty());
+  const QByteArray golden = ReadFile(QStringLiteral(CORVANE_TEST_DATA "/worked_pass_cs.txt"));
+  ASSERT_EQ(golden.size(), 304);
+  EXPECT_EQ(ReadFile(path), golden);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"cs.txt"});  // no temporary left
+
+  // A slower estimate: the check now disagrees, sends the user back to the
+  // speed box, and leaving the button opens step nine.
+  Box("Textv")->selectAll();
+  TypeInto(Box("Textv"), "");
+  Box("Textv")->selectAll();
+  suitetest::Type("2");
+  EXPECT_EQ(Box("Textv")->text(), "2");
+  EXPECT_EQ(Lbl("Label5")->text(), "(v=0.6～3m/s)");
+  EXPECT_EQ(Lbl("Label6")->text(), "(z1≥15～17)");
+  Click(Button("Command2"));
+  EXPECT_EQ(Lbl("Label22")->text(), comma ? "结果为5,389563m/s与原假不相符应重新选择链速V和齿数z1"
+                                          : "结果为5.389563m/s与原假不相符应重新选择链速V和齿数z1");
+  EXPECT_EQ(suitetest::Focus(), Box("Textv"));
+  EXPECT_TRUE(StepNine()->isEnabled());
+
+  TypeInto(Box("TextQ"), "21800");
+  TypeInto(Box("Textqq"), "1");
+  TypeInto(Box("Textjiao"), "20");
+  EXPECT_EQ(Box("Textkf")->text(), "5.9");
+  TypeInto(Box("Texts"), "4");
+  Click(Button("Command4"));
+  EXPECT_EQ(Lbl("Label35")->text(), "静强度安全系数不满足要求");
+  EXPECT_EQ(suitetest::Focus(), Box("Textzp"));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLocales, WorkedPassTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Comma" : "FullStop"; });
+
+TEST_F(FormLianTest, NumericBoxesTakeUnsignedDecimalsOnly) {
+  QLineEdit* box = Box("Textp");
+  suitetest::Type(".");
+  EXPECT_EQ(box->text(), "");  // no leading point
+  suitetest::Type("1.5.");
+  EXPECT_EQ(box->text(), "1.5");  // one point only
+  suitetest::Type("x");
+  EXPECT_EQ(box->text(), "1.5");
+  EXPECT_TRUE(box->isReadOnly());  // until a digit, backspace or delete
+  QTest::keyClick(box, Qt::Key_Delete);  // types no character: the box stays shut
+  EXPECT_EQ(box->text(), "1.5");
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_EQ(box->text(), "1.");
+  suitetest::Type("-+e,");
+  EXPECT_EQ(box->text(), "1.");
+  suitetest::Type("25");
+  EXPECT_EQ(box->text(), "1.25");
+
+  QApplication::clipboard()->setText("99");
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), "1.25");  // a paste by keyboard is refused
+
+  // The strand number takes any text (and so does the angle, below).
+  TypeInto(Box("Textzp"), "2x-");
+  EXPECT_EQ(Box("Textzp")->text(), "2x-");
+}
+
+TEST_F(FormLianTest, LockedBoxesOpenWithTheirSteps) {
+  TypeInto(Box("Textz1"), "21");
+  EXPECT_TRUE(Box("Textz1")->text().isEmpty());
+  TypeInto(Box("Textka"), "1");
+  EXPECT_TRUE(Box("Textka")->text().isEmpty());
+
+  Click(Option("Option3"));
+  EXPECT_EQ(Lbl("Label14")->text(), "(1.4～1.7)");
+  EXPECT_FALSE(Box("Textka")->isReadOnly());
+  TypeInto(Box("Textka"), "1.5");
+  EXPECT_EQ(Box("Textka")->text(), "1.5");
+  Click(Option("Option2"));
+  EXPECT_EQ(Lbl("Label14")->text(), "(1.2～1.4)");
+  EXPECT_EQ(Box("Textka")->text(), "1.5");  // the range advises; the factor stays
+
+  TypeInto(Box("Textv"), "9");
+  EXPECT_EQ(Lbl("Label5")->text(), "(v>8m/s)");
+  EXPECT_EQ(Lbl("Label6")->text(), "(z1>23～25)");
+  TypeInto(Box("Textz1"), "25");
+  EXPECT_EQ(Box("Textz1")->text(), "25");
+}
+
+TEST_F(FormLianTest, StepNineFollowsTheEstimateWhenTheFocusLeavesTheCheck) {
+  TypeInto(Box("Textv"), "2");
+  Click(Button("Command2"));  // v = 0: a match with the slow estimate, the focus stays
+  EXPECT_EQ(suitetest::Focus(), Button("Command2"));
+  EXPECT_FALSE(StepNine()->isEnabled());
+  Tab();
+  EXPECT_TRUE(StepNine()->isEnabled());
+
+  // The angle takes any text; only the six listed angles give a factor.
+  TypeInto(Box("Textjiao"), "30.x");
+  EXPECT_EQ(Box("Textjiao")->text(), "30.x");
+  EXPECT_TRUE(Box("Textkf")->text().isEmpty());
+  Box("Textjiao")->selectAll();
+  suitetest::Type("90");
+  EXPECT_EQ(Box("Textkf")->text(), "1.0");
+  suitetest::Type("1");  // 901: the factor stays
+  EXPECT_EQ(Box("Textkf")->text(), "1.0");
+
+  // Passing the button by Tab is enough; an estimate of 5 shuts the step.
+  Box("Textv")->selectAll();
+  TypeInto(Box("Textv"), "");
+  Box("Textv")->selectAll();
+  suitetest::Type("5");
+  Button("Command2")->setFocus(Qt::TabFocusReason);
+  Tab();
+  EXPECT_FALSE(StepNine()->isEnabled());
+}
+
+// Focus that only comes back with the window (after another application
+// had it) runs no reaction; focus moved inside the window does.
+TEST_F(FormLianTest, RatioCompletionOnlyForFocusInsideTheWindow) {
+  Click(Box("Textv"));
+  Box("Textn1")->setText("970");
+  Box("Textn2")->setText("330");
+  QWidget other;
+  ASSERT_TRUE(suitetest::ShowActive(other));
+  ASSERT_TRUE(suitetest::ShowActive(*window));
+  EXPECT_EQ(suitetest::Focus(), Box("Textv"));
+  EXPECT_TRUE(Box("Texti")->text().isEmpty());
+  Click(Box("Textp"));
+  Click(Box("Textv"));
+  EXPECT_EQ(Box("Texti")->text(), "2.93939393939394");
+  // All three given: nothing changes.
+  Click(Box("Textp"));
+  Click(Box("Textv"));
+  EXPECT_EQ(Box("Texti")->text(), "2.93939393939394");
+}
+
+TEST_F(FormLianTest, RatioFillsTheMissingSpeed) {
+  TypeInto(Box("Textn1"), "1450");
+  TypeInto(Box("Texti"), "2");
+  Click(Box("Textv"));
+  EXPECT_EQ(Box("Textn2")->text(), "725");
+}
+
+// Where the arithmetic fails the target box keeps its text, nothing is
+// shown, and no box ever reads inf or nan.
+TEST_F(FormLianTest, FailedReactionsLeaveTheSheetAsItWas) {
+  TypeInto(Box("Textn1"), "970");
+  TypeInto(Box("Textn2"), "0");
+  Click(Box("Textv"));  // 970 / 0
+  EXPECT_TRUE(Box("Texti")->text().isEmpty());
+  suitetest::Type("5");
+
+  TypeInto(Box("Texti"), "2000");
+  TypeInto(Box("Textz1"), "2");
+  EXPECT_EQ(Box("Textz2")->text(), "4000");
+  suitetest::Type("1");  // 2000 × 21 lies beyond 16 bits
+  EXPECT_EQ(Box("Textz2")->text(), "4000");
+
+  Click(Button("Command1"));  // Km and Kz empty
+  EXPECT_TRUE(Box("Textpc")->text().isEmpty());
+  Click(Button("Command3"));  // no pitch: the speed is 0
+  EXPECT_TRUE(Box("Textf1")->text().isEmpty());
+  EXPECT_TRUE(Box("Textfq")->text().isEmpty());
+
+  TypeInto(Box("Texta"), "0");  // A of 0: the link count stays
+  EXPECT_TRUE(Box("Textlp")->text().isEmpty());
+  EXPECT_TRUE(dialogs.messages.empty());
+  for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    EXPECT_FALSE(box->text().contains("inf", Qt::CaseInsensitive)) << box->objectName().toStdString();
+    EXPECT_FALSE(box->text().contains("nan", Qt::CaseInsensitive)) << box->objectName().toStdString();
+  }
+}
+
+// Once the actual centre distance exists, a new z1 carries through z2, Lp
+// and a; before that a new z1 leaves Lp alone.
+TEST_F(FormLianTest, ToothNumberChangeRunsTheChain) {
+  TypeInto(Box("Texti"), "2");
+  TypeInto(Box("Textv"), "5");
+  TypeInto(Box("Textz1"), "20");
+  EXPECT_EQ(Box("Textz2")->text(), "40");
+  TypeInto(Box("Texta"), "40");
+  // 2·40 + 30 + (20/2π)²/40 = 110.25 → 111 → 112
+  EXPECT_EQ(Box("Textlp")->text(), "112");
+  Box("Textz1")->selectAll();
+  TypeInto(Box("Textz1"), "");
+  Box("Textz1")->setFocus();
+  Box("Textz1")->selectAll();
+  suitetest::Type("25");
+  EXPECT_EQ(Box("Textz2")->text(), "50");
+  EXPECT_EQ(Box("Textlp")->text(), "112");  // no centre distance yet
+
+  TypeInto(Box("Textjieju"), "10");
+  // D = 112 - 37.5 = 74.5; T = 74.5² - 8·(25/2π)² = 5550.25 - 126.65 = 5423.60;
+  // (74.5 + 73.645) · 10 / 4 + 1 = 371.36 → 371
+  EXPECT_EQ(Box("Textshia")->text(), "371");
+  Box("Textz1")->setFocus();
+  Box("Textz1")->selectAll();
+  suitetest::Type("20");
+  EXPECT_EQ(Box("Textz2")->text(), "40");
+  EXPECT_EQ(Box("Textlp")->text(), "112");
+  // D = 112 - 30 = 82; T = 6724 - 8·(20/2π)² = 6724 - 81.06 = 6642.94;
+  // (82 + 81.504) · 10 / 4 + 1 = 409.76 → 409
+  EXPECT_EQ(Box("Textshia")->text(), "409");
+}
+
+TEST_F(FormLianTest, SeveralTablesOpenUntilTheMousePassesClearCharts) {
+  for (int n = 1; n <= 5; ++n) EXPECT_LE(Picture(n)->width(), 2) << n;
+  ChoosePicture(2);
+  EXPECT_EQ(Pictures()->currentIndex(), 2);
+  ChoosePicture(0);
+  using suiteui::Twips;
+  // Top, left, height and width of Table 3 and Table 1 in twips.
+  EXPECT_EQ(Picture(3)->geometry(), QRect(Twips(5940), Twips(1320), Twips(5895), Twips(6915)));
+  EXPECT_EQ(Picture(1)->geometry(), QRect(Twips(240), Twips(3600), Twips(8055), Twips(1635)));
+  EXPECT_TRUE(Picture(3)->isVisible());
+  EXPECT_LE(Picture(2)->width(), 2);
+  QTest::mouseMove(Lbl("Label41"));
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_LE(Picture(n)->width(), 2) << n;
+    EXPECT_LE(Picture(n)->height(), 2) << n;
+  }
+  EXPECT_EQ(Picture(4)->pos(), QPoint(Twips(180), Twips(300)));  // Table 4 rests elsewhere
+  EXPECT_EQ(Picture(3)->pos(), QPoint(Twips(5940), Twips(1320)));
+  EXPECT_EQ(Pictures()->currentIndex(), -1);
+  EXPECT_EQ(Pictures()->placeholderText(), "选择图片");
+}
+
+TEST_F(FormLianTest, SaveCancelledWritesNothingAndAFailureIsTold) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  Click(Button("Command6"));  // no answer: the dialog was cancelled
+  EXPECT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+
+  const QString missing = folder.filePath("no-such-folder/cs.txt");
+  dialogs.saveAnswers.push_back(missing);
+  Click(Button("Command6"));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "滚子Corvane设计");
+  EXPECT_TRUE(dialogs.messages[0].text.contains("cs.txt"));
+  EXPECT_EQ(dialogs.messages[0].icon, suiteui::MessageIcon::Critical);
+  EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(FormLianTest, EmptySheetSavesLabelsAndUnits) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("empty.txt");
+  dialogs.saveAnswers.push_back(path);
+  Click(Button("Command6"));
+  const QByteArray bytes = ReadFile(path);
+  const QList<QByteArray> lines = bytes.split('\n');
+  ASSERT_EQ(lines.size(), 15);  // fourteen lines and nothing after the last line end
+  EXPECT_TRUE(lines[14].isEmpty());
+  EXPECT_EQ(lines[3], QByteArray("\xC1\xB4\xC5\xC5\xCA\xFD\xCE\xAA\xC5\xC5\r"));  // 链排数为排
+  EXPECT_EQ(lines[4], QByteArray("\xC1\xB4\xCB\xD9v\xCE\xAA" "0m/s\r"));        // 链速v为0m/s
+  EXPECT_EQ(lines[13], QByteArray("\xC8\xF3\xBB\xAC\xB7\xBD\xCA\xBD\xCE\xAA\r"));  // 润滑方式为
+}
+
+TEST_F(FormLianTest, OnlyTheEndButtonCloses) {
+  window->close();  // what Alt+F4 or the window manager asks for
+  EXPECT_TRUE(window->isVisible());
+  Click(Button("Command5"));
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FormLianTest, TabFollowsTheSheet) {
+  TypeInto(Box("Textv"), "2");  // opens step nine once the focus passes the check
+  Button("Command2")->setFocus(Qt::TabFocusReason);
+  Tab();
+  ASSERT_TRUE(StepNine()->isEnabled());
+  Box("Textp")->setFocus(Qt::TabFocusReason);
+  QStringList order{suitetest::Focus()->objectName()};
+  for (int k = 0; k < 24; ++k) {
+    Tab();
+    order << suitetest::Focus()->objectName();
+  }
+  // The load kinds and the lubrication methods are one stop each, as a
+  // group of option buttons is; the arrow keys move inside the group.
+  const QStringList expected = {"Textp",    "Textzp",   "Textn1",    "Textn2",   "Textv",
+                                "Textz1",   "Texta",    "Option1",   "Textka",   "Textkz",
+                                "Textkm",   "Command1", "Textjieju", "Command2", "Command3",
+                                "Option4",  "TextQ",    "Textqq",    "Textjiao", "Command4",
+                                "Command6", "Command5", "Cmb",       "Texts",    "Textp"};
+  EXPECT_EQ(order.join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
+TEST(SingleCopy, ASecondCopyIsRefusedWithTheCriticalMessage) {
+  suiteui::ScriptedDialogs first;
+  EXPECT_FALSE(RefuseSecondCopy(first));
+  EXPECT_TRUE(first.messages.empty());
+
+  suiteui::ScriptedDialogs second;
+  second.otherCopyRunning = true;
+  EXPECT_TRUE(RefuseSecondCopy(second));
+  ASSERT_EQ(second.messages.size(), 1u);
+  EXPECT_EQ(second.messages[0].text, "程序正在运行，不能重复加载！");
+  EXPECT_EQ(second.messages[0].icon, suiteui::MessageIcon::Critical);
+  EXPECT_EQ(second.messages[0].buttons, suiteui::MessageButtons::Ok);
+}
+
+}  // namespace
+}  // namespace corvane
