@@ -2,6 +2,7 @@
 
 #include "corvane/form_lian.h"
 #include "suiteui/dialogs.h"
+#include "suiteui/help.h"
 #include "suiteui/look.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
   suiteui::QtDialogs dialogs;
   if (corvane::RefuseSecondCopy(dialogs)) return 0;
   corvane::FormLian window(dialogs);
+  // F1 in any window opens the help, titled like the window.
+  suiteui::HelpKey help(dialogs, QStringLiteral("corvane"), window.windowTitle());
+  app.installEventFilter(&help);
   window.show();
   return app.exec();
 }

@@ -16,3 +16,7 @@ for loc in C.UTF-8 de_DE.UTF-8; do
   echo "== tests under LANG=$loc"
   LANG=$loc LC_ALL=$loc ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 done
+
+echo "== desktop entries and AppStream metadata"
+desktop-file-validate packaging/*.desktop
+appstreamcli validate --no-net packaging/*.metainfo.xml
