@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "suitetest/temp_folder.h"
+
 #include "files/errno_cause.h"
 
 namespace files {
@@ -23,51 +25,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AtomicFile : public ::testing::Test {
+class AtomicFile : public suitetest::TempFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/atomic_file_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
 
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   // Every name in the folder, so a left-over temporary file shows up.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  fs::path folder_;
 };
 
 TEST_F(AtomicFile, CreatesAndReplacesWithExactBytesAndKeepsPermissions) {
-  const std::string path = (folder_ / "cs.txt").string();
+  const std::string path = (dir / "cs.txt").string();
   const std::string first("\xc1\xb4\xcb\xd9\r\n\0tail", 10);
   ASSERT_TRUE(WriteFileAtomically(path, first));
-  EXPECT_EQ(Read(path), first);
+  EXPECT_EQ(Slurp(path), first);
 
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
   ASSERT_TRUE(WriteFileAtomically(path, "second\r\n"));
-  EXPECT_EQ(Read(path), "second\r\n");
+  EXPECT_EQ(Slurp(path), "second\r\n");
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
 
   ASSERT_TRUE(WriteFileAtomically(path, ""));
-  EXPECT_EQ(Read(path), "");
+  EXPECT_EQ(Slurp(path), "");
   EXPECT_EQ(Names(), std::vector<std::string>{"cs.txt"});
 }
 
 TEST_F(AtomicFile, NewFileGetsDocumentPermissionsUnderTheUmask) {
   const mode_t old = ::umask(022);
-  const std::string path = (folder_ / "new.txt").string();
+  const std::string path = (dir / "new.txt").string();
   const auto outcome = WriteFileAtomically(path, "x");
   ::umask(old);
   ASSERT_TRUE(outcome);
@@ -78,21 +69,21 @@ TEST_F(AtomicFile, NewFileGetsDocumentPermissionsUnderTheUmask) {
 
 TEST_F(AtomicFile, FailuresLeaveTheTargetAndNoTemporaryFile) {
   // A folder that does not exist.
-  const std::string missing = (folder_ / "no-such-folder" / "r.txt").string();
+  const std::string missing = (dir / "no-such-folder" / "r.txt").string();
   const auto noFolder = WriteFileAtomically(missing, "x");
   EXPECT_EQ(noFolder.error, ENOENT);
   EXPECT_EQ(WriteFailureText(missing, noFolder), "无法写入文件 " + missing + "：文件或文件夹不存在");
 
   // A folder standing where the file should go: the rename fails.
-  fs::create_directory(folder_ / "taken");
-  const auto taken = WriteFileAtomically((folder_ / "taken").string(), "x");
+  fs::create_directory(dir / "taken");
+  const auto taken = WriteFileAtomically((dir / "taken").string(), "x");
   EXPECT_FALSE(taken.ok());
-  EXPECT_TRUE(fs::is_directory(folder_ / "taken"));
+  EXPECT_TRUE(fs::is_directory(dir / "taken"));
   EXPECT_EQ(Names(), std::vector<std::string>{"taken"});
 }
 
 TEST_F(AtomicFile, AWriteCutShortKeepsTheOldFile) {
-  const std::string path = (folder_ / "report.txt").string();
+  const std::string path = (dir / "report.txt").string();
   const std::string old = "old report\r\n";
   ASSERT_TRUE(WriteFileAtomically(path, old));
 
@@ -110,7 +101,7 @@ TEST_F(AtomicFile, AWriteCutShortKeepsTheOldFile) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should fail with EFBIG";
-  EXPECT_EQ(Read(path), old);
+  EXPECT_EQ(Slurp(path), old);
   EXPECT_EQ(Names(), std::vector<std::string>{"report.txt"});
 }
 

@@ -2,6 +2,8 @@
 #include "records/catalogue.h"
 
 #include <gtest/gtest.h>
+
+#include "suitetest/temp_folder.h"
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -52,24 +54,9 @@ std::vector<std::string> Models(const std::vector<BearingRecord>& list) {
   return m;
 }
 
-class TempFolder : public ::testing::Test {
+class TempFolder : public suitetest::TempFolderTest {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/taliset_catalogue_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir = name;
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  static void Put(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-  }
   static std::string Slots(const std::vector<BearingRecord>& list) {
     std::string out;
     for (const auto& r : list) {
@@ -79,7 +66,6 @@ class TempFolder : public ::testing::Test {
     return out;
   }
 
-  fs::path dir;
 };
 
 // ------------------------------------------------------------ list lines --

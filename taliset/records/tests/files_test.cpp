@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "suitetest/temp_folder.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,26 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordFiles : public ::testing::Test {
+class RecordFiles : public suitetest::TempFolderTest {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/taliset_records_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir_ = name;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
 
-  static std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void Put(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
   static BearingRecord Bearing(const std::string& model, float Cr, std::uint8_t type = 0) {
     BearingRecord r;
     r.Model = model;
@@ -55,56 +40,55 @@ class RecordFiles : public ::testing::Test {
     return std::string(s.begin(), s.end());
   }
 
-  fs::path dir_;
 };
 
 TEST_F(RecordFiles, PathsJoinTheFolderWithThePlatformSeparator) {
-  EXPECT_EQ(GearPath(dir_), dir_ / "gear.sav");
+  EXPECT_EQ(GearPath(dir), dir / "gear.sav");
   EXPECT_EQ(BearingPath("/a/b"), fs::path("/a/b/bearing.sav"));
   EXPECT_EQ(TempPath("/a/b").filename(), "temp.sav");
 }
 
 TEST_F(RecordFiles, MissingFilesAreCreatedEmptyAndFindNothing) {
-  auto bearing = FindBearing(dir_, "SKF23052");
+  auto bearing = FindBearing(dir, "SKF23052");
   ASSERT_TRUE(bearing.ok()) << bearing.error.Message();
   EXPECT_EQ(bearing.value, BearingRecord{});
-  EXPECT_TRUE(fs::exists(BearingPath(dir_)));
-  EXPECT_EQ(fs::file_size(BearingPath(dir_)), 0u);
+  EXPECT_TRUE(fs::exists(BearingPath(dir)));
+  EXPECT_EQ(fs::file_size(BearingPath(dir)), 0u);
 
-  auto shaft = FindShaft(dir_, "A1");
+  auto shaft = FindShaft(dir, "A1");
   ASSERT_TRUE(shaft.ok());
   EXPECT_EQ(shaft.value, ShaftRecord{});
-  EXPECT_EQ(fs::file_size(GearPath(dir_)), 0u);
-  EXPECT_EQ(CountRecords(GearPath(dir_), kShaftSlot).value, 0u);
+  EXPECT_EQ(fs::file_size(GearPath(dir)), 0u);
+  EXPECT_EQ(CountRecords(GearPath(dir), kShaftSlot).value, 0u);
 }
 
 TEST_F(RecordFiles, AddBearingIfMissing) {
-  auto first = AddBearingIfMissing(dir_, "23052", 0, 0.25f, 2.7f, 4.0f, 1234.5f);
+  auto first = AddBearingIfMissing(dir, "23052", 0, 0.25f, 2.7f, 4.0f, 1234.5f);
   ASSERT_TRUE(first.ok()) << first.error.Message();
   EXPECT_TRUE(first.value);
-  const std::string after = Contents(BearingPath(dir_));
+  const std::string after = Slurp(BearingPath(dir));
   ASSERT_EQ(after.size(), kBearingSlot);
-  const BearingRecord stored = ReadBearing(BearingPath(dir_), 1).value;
+  const BearingRecord stored = ReadBearing(BearingPath(dir), 1).value;
   EXPECT_EQ(stored.Model, "23052       ");
   EXPECT_EQ(stored.Cr, 1234.5f);
   EXPECT_EQ(stored.Y2, 4.0f);
   EXPECT_EQ(stored.d, 0);
 
-  auto again = AddBearingIfMissing(dir_, "23052   ", 1, 9, 9, 9, 9);
+  auto again = AddBearingIfMissing(dir, "23052   ", 1, 9, 9, 9, 9);
   ASSERT_TRUE(again.ok());
   EXPECT_FALSE(again.value);
-  EXPECT_EQ(Contents(BearingPath(dir_)), after);
+  EXPECT_EQ(Slurp(BearingPath(dir)), after);
 
   // Case-sensitive: the lower-case model is a different key.
-  auto lower = AddBearingIfMissing(dir_, "nu210", 3, 0, 0, 0, 50);
-  auto upper = AddBearingIfMissing(dir_, "NU210", 3, 0, 0, 0, 50);
+  auto lower = AddBearingIfMissing(dir, "nu210", 3, 0, 0, 0, 50);
+  auto upper = AddBearingIfMissing(dir, "NU210", 3, 0, 0, 0, 50);
   EXPECT_TRUE(lower.value);
   EXPECT_TRUE(upper.value);
-  EXPECT_EQ(CountRecords(BearingPath(dir_), kBearingSlot).value, 3u);
+  EXPECT_EQ(CountRecords(BearingPath(dir), kBearingSlot).value, 3u);
 }
 
 TEST_F(RecordFiles, KeysMatchOnStoredBytesAndTheFirstDuplicateWins) {
-  Put(BearingPath(dir_), Slot(Bearing("SKF23052", 1)) + Slot(Bearing(" NSK6205", 2)) +
+  Put(BearingPath(dir), Slot(Bearing("SKF23052", 1)) + Slot(Bearing(" NSK6205", 2)) +
                              Slot(Bearing("轴承甲", 3)) + Slot(Bearing("SKF23052", 4)) +
                              Slot(Bearing("nsk6205", 5)));
   struct Case {
@@ -118,46 +102,46 @@ TEST_F(RecordFiles, KeysMatchOnStoredBytesAndTheFirstDuplicateWins) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    auto r = FindBearing(dir_, c.key);
+    auto r = FindBearing(dir, c.key);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.value.Cr, c.Cr);
   }
-  EXPECT_EQ(LocateBearing(BearingPath(dir_), "SKF23052").value, 1u);
-  EXPECT_EQ(LocateBearing(BearingPath(dir_), "nsk6205").value, 5u);
-  EXPECT_EQ(LocateBearing(BearingPath(dir_), "none").value, 0u);
+  EXPECT_EQ(LocateBearing(BearingPath(dir), "SKF23052").value, 1u);
+  EXPECT_EQ(LocateBearing(BearingPath(dir), "nsk6205").value, 5u);
+  EXPECT_EQ(LocateBearing(BearingPath(dir), "none").value, 0u);
 
-  AppendShaft(GearPath(dir_), Shaft("编号1", 1));
-  AppendShaft(GearPath(dir_), Shaft("A-7", 2));
-  AppendShaft(GearPath(dir_), Shaft("编号1", 3));
-  EXPECT_EQ(FindShaft(dir_, "编号1").value.P1, 1.0f);
-  EXPECT_EQ(FindShaft(dir_, "a-7").value.P1, 0.0f);
-  EXPECT_EQ(LocateShaft(GearPath(dir_), "A-7            ").value, 2u);
+  AppendShaft(GearPath(dir), Shaft("编号1", 1));
+  AppendShaft(GearPath(dir), Shaft("A-7", 2));
+  AppendShaft(GearPath(dir), Shaft("编号1", 3));
+  EXPECT_EQ(FindShaft(dir, "编号1").value.P1, 1.0f);
+  EXPECT_EQ(FindShaft(dir, "a-7").value.P1, 0.0f);
+  EXPECT_EQ(LocateShaft(GearPath(dir), "A-7            ").value, 2u);
 }
 
 TEST_F(RecordFiles, PartialTrailingSlotIsNoRecordAndAnAppendWritesOverIt) {
   const std::string one = Slot(Bearing("6205", 14.8f));
-  Put(BearingPath(dir_), one + std::string(20, '\x7F'));
-  EXPECT_EQ(CountRecords(BearingPath(dir_), kBearingSlot).value, 1u);
+  Put(BearingPath(dir), one + std::string(20, '\x7F'));
+  EXPECT_EQ(CountRecords(BearingPath(dir), kBearingSlot).value, 1u);
   std::size_t visited = 0;
-  auto scan = RecordScan(BearingPath(dir_), kBearingSlot, [&](std::size_t, std::span<const unsigned char>) {
+  auto scan = RecordScan(BearingPath(dir), kBearingSlot, [&](std::size_t, std::span<const unsigned char>) {
     ++visited;
     return true;
   });
   EXPECT_EQ(scan.value, 1u);
   EXPECT_EQ(visited, 1u);
-  EXPECT_EQ(ReadAllBearings(BearingPath(dir_)).value.size(), 1u);
-  EXPECT_EQ(ReadBearing(BearingPath(dir_), 2).error.kind, RecordError::Kind::NoSuchRecord);
+  EXPECT_EQ(ReadAllBearings(BearingPath(dir)).value.size(), 1u);
+  EXPECT_EQ(ReadBearing(BearingPath(dir), 2).error.kind, RecordError::Kind::NoSuchRecord);
 
-  auto added = AddBearingIfMissing(dir_, "6206", 0, 0, 0, 0, 19.5f);
+  auto added = AddBearingIfMissing(dir, "6206", 0, 0, 0, 0, 19.5f);
   ASSERT_TRUE(added.ok());
-  EXPECT_EQ(Contents(BearingPath(dir_)), one + Slot(Bearing("6206", 19.5f)));
+  EXPECT_EQ(Slurp(BearingPath(dir)), one + Slot(Bearing("6206", 19.5f)));
 }
 
 TEST_F(RecordFiles, AVisitorThatThrowsEndsTheScanWithAnError) {
-  ASSERT_TRUE(AppendBearing(BearingPath(dir_), Bearing("A", 1)));
-  ASSERT_TRUE(AppendBearing(BearingPath(dir_), Bearing("B", 2)));
+  ASSERT_TRUE(AppendBearing(BearingPath(dir), Bearing("A", 1)));
+  ASSERT_TRUE(AppendBearing(BearingPath(dir), Bearing("B", 2)));
   int visited = 0;
-  auto scan = RecordScan(BearingPath(dir_), kBearingSlot, [&](std::size_t, std::span<const unsigned char>) -> bool {
+  auto scan = RecordScan(BearingPath(dir), kBearingSlot, [&](std::size_t, std::span<const unsigned char>) -> bool {
     ++visited;
     throw std::runtime_error("visitor gave up");
   });
@@ -168,7 +152,7 @@ TEST_F(RecordFiles, AVisitorThatThrowsEndsTheScanWithAnError) {
 }
 
 TEST_F(RecordFiles, AppendReplaceAndReadByNumber) {
-  const fs::path gear = GearPath(dir_);
+  const fs::path gear = GearPath(dir);
   EXPECT_EQ(AppendShaft(gear, Shaft("A", 1)).value, 1u);
   EXPECT_EQ(AppendShaft(gear, Shaft("B", 2)).value, 2u);
   EXPECT_EQ(AppendShaft(gear, Shaft("C", 3)).value, 3u);
@@ -196,58 +180,58 @@ TEST_F(RecordFiles, LargeFilesAreReadWholeButNotGrownPastRecord32767) {
   std::string bytes;
   bytes.reserve(n * kBearingSlot);
   for (std::size_t i = 1; i <= n; ++i) bytes += Slot(Bearing("M" + std::to_string(i), static_cast<float>(i)));
-  Put(BearingPath(dir_), bytes);
+  Put(BearingPath(dir), bytes);
 
-  EXPECT_EQ(FindBearing(dir_, "M" + std::to_string(n)).value.Cr, static_cast<float>(n));
-  EXPECT_EQ(FindBearing(dir_, "M1366").value.Cr, 1366.0f);  // first record of the second block
-  EXPECT_EQ(ReadAllBearings(BearingPath(dir_)).value.size(), n);
-  EXPECT_EQ(ReadBearing(BearingPath(dir_), n).value.Cr, static_cast<float>(n));
-  EXPECT_FALSE(AddBearingIfMissing(dir_, "M5", 0, 0, 0, 0, 1).value);
+  EXPECT_EQ(FindBearing(dir, "M" + std::to_string(n)).value.Cr, static_cast<float>(n));
+  EXPECT_EQ(FindBearing(dir, "M1366").value.Cr, 1366.0f);  // first record of the second block
+  EXPECT_EQ(ReadAllBearings(BearingPath(dir)).value.size(), n);
+  EXPECT_EQ(ReadBearing(BearingPath(dir), n).value.Cr, static_cast<float>(n));
+  EXPECT_FALSE(AddBearingIfMissing(dir, "M5", 0, 0, 0, 0, 1).value);
 
-  auto refused = AddBearingIfMissing(dir_, "NEW", 0, 0, 0, 0, 1);
+  auto refused = AddBearingIfMissing(dir, "NEW", 0, 0, 0, 0, 1);
   EXPECT_EQ(refused.error.kind, RecordError::Kind::TooManyRecords);
   EXPECT_NE(refused.error.Message().find("32767"), std::string::npos);
-  EXPECT_EQ(AppendBearing(BearingPath(dir_), Bearing("NEW", 1)).error.kind, RecordError::Kind::TooManyRecords);
-  EXPECT_EQ(Contents(BearingPath(dir_)), bytes);
+  EXPECT_EQ(AppendBearing(BearingPath(dir), Bearing("NEW", 1)).error.kind, RecordError::Kind::TooManyRecords);
+  EXPECT_EQ(Slurp(BearingPath(dir)), bytes);
 
   // Exactly 32766 records still take one more.
-  Put(BearingPath(dir_), bytes.substr(0, (kMaxAppendRecords - 1) * kBearingSlot));
-  EXPECT_EQ(AppendBearing(BearingPath(dir_), Bearing("NEW", 1)).value, kMaxAppendRecords);
-  EXPECT_EQ(AppendBearing(BearingPath(dir_), Bearing("NEW2", 1)).error.kind, RecordError::Kind::TooManyRecords);
+  Put(BearingPath(dir), bytes.substr(0, (kMaxAppendRecords - 1) * kBearingSlot));
+  EXPECT_EQ(AppendBearing(BearingPath(dir), Bearing("NEW", 1)).value, kMaxAppendRecords);
+  EXPECT_EQ(AppendBearing(BearingPath(dir), Bearing("NEW2", 1)).error.kind, RecordError::Kind::TooManyRecords);
 }
 
 TEST_F(RecordFiles, RewriteReplacesTheCatalogueAndIgnoresAStaleTempFile) {
-  Put(BearingPath(dir_), Slot(Bearing("OLD1", 1)) + Slot(Bearing("OLD2", 2)));
-  Put(TempPath(dir_), Slot(Bearing("STALE", 9)) + Slot(Bearing("STALE2", 9)) + Slot(Bearing("STALE3", 9)));
+  Put(BearingPath(dir), Slot(Bearing("OLD1", 1)) + Slot(Bearing("OLD2", 2)));
+  Put(TempPath(dir), Slot(Bearing("STALE", 9)) + Slot(Bearing("STALE2", 9)) + Slot(Bearing("STALE3", 9)));
   const std::vector<BearingRecord> list = {Bearing("NEW1", 10, 1), Bearing("NEW2", 20, 2)};
-  auto r = RewriteCatalogue(dir_, list);
+  auto r = RewriteCatalogue(dir, list);
   ASSERT_TRUE(r.ok()) << r.error.Message();
   EXPECT_EQ(r.value, 2u);
-  EXPECT_EQ(Contents(BearingPath(dir_)), Slot(list[0]) + Slot(list[1]));
-  EXPECT_FALSE(fs::exists(TempPath(dir_)));
+  EXPECT_EQ(Slurp(BearingPath(dir)), Slot(list[0]) + Slot(list[1]));
+  EXPECT_FALSE(fs::exists(TempPath(dir)));
 
-  EXPECT_TRUE(RewriteCatalogue(dir_, {}).ok());
-  EXPECT_EQ(fs::file_size(BearingPath(dir_)), 0u);
+  EXPECT_TRUE(RewriteCatalogue(dir, {}).ok());
+  EXPECT_EQ(fs::file_size(BearingPath(dir)), 0u);
 }
 
 TEST_F(RecordFiles, FailingRewriteLeavesTheCatalogueIntact) {
   const std::string old = Slot(Bearing("KEEP1", 1)) + Slot(Bearing("KEEP2", 2));
-  Put(BearingPath(dir_), old);
+  Put(BearingPath(dir), old);
   const std::vector<BearingRecord> list = {Bearing("NEW", 3)};
 
   // A folder stands where the temporary file would go.
-  fs::create_directory(TempPath(dir_));
-  fs::create_directory(TempPath(dir_) / "x");
-  auto blocked = RewriteCatalogue(dir_, list);
+  fs::create_directory(TempPath(dir));
+  fs::create_directory(TempPath(dir) / "x");
+  auto blocked = RewriteCatalogue(dir, list);
   EXPECT_FALSE(blocked.ok());
-  EXPECT_EQ(Contents(BearingPath(dir_)), old);
+  EXPECT_EQ(Slurp(BearingPath(dir)), old);
   EXPECT_NE(blocked.error.Message().find("temp.sav"), std::string::npos);
   EXPECT_EQ(blocked.error.Message().rfind("无法", 0), 0u) << blocked.error.Message();
 
   // The temporary file cannot take the catalogue's place (a non-empty folder
   // stands where the catalogue is); the temporary file is cleaned up.
-  fs::remove_all(TempPath(dir_));
-  const fs::path other = dir_ / "other";
+  fs::remove_all(TempPath(dir));
+  const fs::path other = dir / "other";
   fs::create_directory(other);
   fs::create_directory(BearingPath(other));
   fs::create_directory(BearingPath(other) / "x");
@@ -256,19 +240,19 @@ TEST_F(RecordFiles, FailingRewriteLeavesTheCatalogueIntact) {
   EXPECT_FALSE(fs::exists(TempPath(other)));
 
   // A folder that does not exist.
-  auto missing = RewriteCatalogue(dir_ / "nowhere", list);
+  auto missing = RewriteCatalogue(dir / "nowhere", list);
   EXPECT_EQ(missing.error.kind, RecordError::Kind::Open);
   EXPECT_NE(missing.error.cause.find("不存在"), std::string::npos);
 }
 
 TEST_F(RecordFiles, FileSystemFailuresComeBackAsErrors) {
   // The catalogue path is a folder, or lies in a folder that does not exist.
-  fs::create_directory(BearingPath(dir_));
-  auto isFolder = FindBearing(dir_, "X");
+  fs::create_directory(BearingPath(dir));
+  auto isFolder = FindBearing(dir, "X");
   EXPECT_EQ(isFolder.error.kind, RecordError::Kind::Open);
-  EXPECT_EQ(AddBearingIfMissing(dir_, "X", 0, 0, 0, 0, 1).error.kind, RecordError::Kind::Open);
+  EXPECT_EQ(AddBearingIfMissing(dir, "X", 0, 0, 0, 0, 1).error.kind, RecordError::Kind::Open);
 
-  const fs::path nowhere = dir_ / "nowhere";
+  const fs::path nowhere = dir / "nowhere";
   for (const RecordError& e : {FindShaft(nowhere, "A").error, AppendShaft(GearPath(nowhere), Shaft("A", 1)).error,
                                ReadAllBearings(BearingPath(nowhere)).error,
                                CountRecords(GearPath(nowhere), kShaftSlot).error}) {
@@ -305,37 +289,37 @@ class SizeLimit {
 
 TEST_F(RecordFiles, WritesThatFailPartWayLoseNothing) {
   const std::string old = Slot(Bearing("KEEP1", 1)) + Slot(Bearing("KEEP2", 2));
-  Put(BearingPath(dir_), old);
+  Put(BearingPath(dir), old);
   {
     SizeLimit limit(old.size() + 20);
-    auto appended = AddBearingIfMissing(dir_, "NEW", 0, 0, 0, 0, 1);
+    auto appended = AddBearingIfMissing(dir, "NEW", 0, 0, 0, 0, 1);
     EXPECT_EQ(appended.error.kind, RecordError::Kind::Write);
-    EXPECT_NE(appended.error.Message().find("无法写入文件 " + BearingPath(dir_).string() + "："), std::string::npos)
+    EXPECT_NE(appended.error.Message().find("无法写入文件 " + BearingPath(dir).string() + "："), std::string::npos)
         << appended.error.Message();
 
-    auto rewritten = RewriteCatalogue(dir_, std::vector<BearingRecord>(5, Bearing("NEW", 1)));
+    auto rewritten = RewriteCatalogue(dir, std::vector<BearingRecord>(5, Bearing("NEW", 1)));
     EXPECT_EQ(rewritten.error.kind, RecordError::Kind::Write);
   }
-  EXPECT_EQ(Contents(BearingPath(dir_)), old);
-  EXPECT_FALSE(fs::exists(TempPath(dir_)));
+  EXPECT_EQ(Slurp(BearingPath(dir)), old);
+  EXPECT_FALSE(fs::exists(TempPath(dir)));
 }
 
 TEST_F(RecordFiles, HostileFilesNeverBreakTheRoutines) {
   std::mt19937 gen(7);
   std::string junk(kShaftSlot * 40 + 77, '\0');
   for (char& c : junk) c = static_cast<char>(gen());
-  Put(GearPath(dir_), junk);
-  Put(BearingPath(dir_), junk);
-  EXPECT_TRUE(FindShaft(dir_, "A").ok());
-  EXPECT_TRUE(FindBearing(dir_, "A").ok());
-  const auto shafts = ReadAllShafts(GearPath(dir_));
+  Put(GearPath(dir), junk);
+  Put(BearingPath(dir), junk);
+  EXPECT_TRUE(FindShaft(dir, "A").ok());
+  EXPECT_TRUE(FindBearing(dir, "A").ok());
+  const auto shafts = ReadAllShafts(GearPath(dir));
   ASSERT_TRUE(shafts.ok());
   EXPECT_EQ(shafts.value.size(), 40u);
-  const auto bearings = ReadAllBearings(BearingPath(dir_));
+  const auto bearings = ReadAllBearings(BearingPath(dir));
   ASSERT_TRUE(bearings.ok());
   EXPECT_EQ(bearings.value.size(), junk.size() / kBearingSlot);
-  EXPECT_TRUE(AddBearingIfMissing(dir_, "NEW", 0, 0, 0, 0, 1).value);
-  EXPECT_EQ(Contents(BearingPath(dir_)).substr(0, bearings.value.size() * kBearingSlot),
+  EXPECT_TRUE(AddBearingIfMissing(dir, "NEW", 0, 0, 0, 0, 1).value);
+  EXPECT_EQ(Slurp(BearingPath(dir)).substr(0, bearings.value.size() * kBearingSlot),
             junk.substr(0, bearings.value.size() * kBearingSlot));
 }
 

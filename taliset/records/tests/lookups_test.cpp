@@ -2,6 +2,8 @@
 #include "records/lookups.h"
 
 #include <gtest/gtest.h>
+
+#include "suitetest/temp_folder.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,14 +16,8 @@ using namespace taliset::records;
 
 namespace {
 
-class SaveFolder : public ::testing::Test {
+class SaveFolder : public suitetest::TempFolderTest {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/taliset_lookups_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir = name;
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   static ShaftRecord Shaft(const char* number, float P1) {
     ShaftRecord r;
@@ -40,7 +36,6 @@ class SaveFolder : public ::testing::Test {
   }
   std::size_t Count(const fs::path& p, std::size_t slot) { return CountRecords(p, slot).value; }
 
-  fs::path dir;
 };
 
 TEST_F(SaveFolder, NewNumberThenReplaceWithTheRightMessages) {

@@ -2,6 +2,8 @@
 #include "records/viewer.h"
 
 #include <gtest/gtest.h>
+
+#include "suitetest/temp_folder.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -112,15 +114,8 @@ TEST(ViewerPush, FullValuesFromTheRecordWithTheFullStop) {
   EXPECT_EQ(ShaftPushNumber(Shaft("编号 12", 1, 1, 1, 1, "", "")), "编号 12");
 }
 
-class ViewerFiles : public ::testing::Test {
+class ViewerFiles : public suitetest::TempFolderTest {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/taliset_viewer_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir = name;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
 };
 
 TEST_F(ViewerFiles, ListingsKeepTheRecordsAndSkipBlankNumbers) {

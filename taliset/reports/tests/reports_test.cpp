@@ -2,6 +2,8 @@
 #include "reports/reports.h"
 
 #include <gtest/gtest.h>
+
+#include "suitetest/temp_folder.h"
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -191,21 +193,8 @@ TEST(DetailedExport, LivesNotComputedAndNegativeZeros) {
   EXPECT_NE(bytes.find("0\xB2\xBB\xBF\xBC\xC2\xC7\xA3\xAC" "1"), std::string::npos);
 }
 
-class OutputFile : public ::testing::Test {
+class OutputFile : public suitetest::TempFolderTest {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/taliset_reports_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir = name;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  fs::path dir;
 };
 
 TEST_F(OutputFile, ReplacesTheFileOrLeavesTheOldOneWhole) {
