@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 namespace suiteui {
@@ -45,8 +46,14 @@ bool InstallChineseTranslation(QCoreApplication& app) {
 void PrepareApplication(QApplication& app, const QString& program) {
   InstallChineseTranslation(app);
   QGuiApplication::setDesktopFileName(program);
+  // The icon is a scalable picture that the window system wants in several
+  // pixel sizes; drawing them takes about a tenth of a start.  It is set as
+  // soon as the event loop runs, so the first window appears without waiting
+  // for it; windows without an icon of their own take it up then.
   const QString icon = QStringLiteral(":/icons/%1.svg").arg(program);
-  if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+  QTimer::singleShot(0, &app, [icon] {
+    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+  });
 }
 
 }  // namespace suiteui
