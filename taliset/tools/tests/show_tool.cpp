@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,8 +30,8 @@ std::vector<taliset::BearingRecord> MakeCatalogue(int n) {
   for (int i = 0; i < n; ++i) {
     taliset::BearingRecord r;
     char model[32];
-    std::snprintf(model, sizeof model, "%s%05d", prefixes[next() % 11], i);
-    r.Model = std::string(model) + std::string(12 - std::string(model).size(), ' ');
+    std::snprintf(model, sizeof model, "%s%05d", i % 7 == 3 ? "轴承" : prefixes[next() % 11], i);
+    r.Model = std::string(model) + std::string(12 - std::min<std::size_t>(12, std::string(model).size()), ' ');
     r.Type = static_cast<std::uint8_t>(next() % 5);
     r.d = static_cast<std::int16_t>(10 + next() % 500);
     r.D = static_cast<std::int16_t>(r.d * 2);
@@ -88,6 +89,16 @@ int main(int argc, char** argv) {
   while (!paint.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   QCoreApplication::processEvents();
   std::printf("shown and painted after %.1f ms\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  // Coming back to the window reloads the catalogue and repaints the list.
+  for (int i = 0; i < 5; ++i) {
+    paint.painted = false;
+    timer.restart();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    window->update();
+    while (!paint.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("activation: reloaded and repainted after %.1f ms\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  }
   std::fflush(stdout);
   return app.exec();
 }
