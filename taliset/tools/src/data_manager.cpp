@@ -107,6 +107,7 @@ QVariant CatalogueListModel::data(const QModelIndex& index, int role) const {
 
 DataManager::DataManager(suiteui::DialogSeam& dialogs, std::filesystem::path folder, QWidget* parent)
     : QWidget(parent), list_(this), dialogs_(dialogs), folder_(std::move(folder)) {
+  setAttribute(Qt::WA_DeleteOnClose);  // the next opening starts afresh
   ui_.SetupUi(this, &list_);
   CreateConnections();
 }

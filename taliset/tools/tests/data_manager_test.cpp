@@ -371,6 +371,11 @@ TEST_F(DataManagerTest, AFailedRewriteKeepsTheFileTheListAndWhatWasTyped) {
   EXPECT_EQ(Lines(), QStringList({kNskLine}));
   EXPECT_EQ(Bearing(0)->text(), "NEW1");
   EXPECT_TRUE(Bearing(0)->isEnabled());
+
+  // The close box discards the window.
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace

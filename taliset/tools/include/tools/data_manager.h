@@ -69,7 +69,8 @@ class DataManager : public QWidget {
   Q_OBJECT
 
  public:
-  // `folder` is where bearing.sav and TestData.txt live.
+  // `folder` is where bearing.sav and TestData.txt live.  The window is
+  // discarded when it closes.
   DataManager(suiteui::DialogSeam& dialogs, std::filesystem::path folder, QWidget* parent = nullptr);
 
   // The catalogue as the list shows it.
