@@ -185,6 +185,32 @@ TEST_F(DataManagerTest, UpdateWhileViewingSortsByBeginningTypeAndBoreAndRewrites
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(DataManagerTest, SortsMoreThanEightBeginningsInMixedCaseAndShowsLinesChosenByKeyboard) {
+  auto bearing = [](const char* model, int d) { return Rec(model, 0, d, 2 * d, 10, 0.3f, 1.0f, 1.5f, 20.0f); };
+  Open({bearing("ZWZ6210", 50), bearing("abc100", 10), bearing("轴承7", 7), bearing("NSK6205", 25),
+        bearing("koy32210", 50), bearing("FAG6306", 30), bearing("ina712", 12), bearing("HRB2213", 65),
+        bearing("ntn6004", 20), bearing("6205", 25), bearing("SKF7310", 50), bearing("lyc22", 22),
+        bearing("nsk6203", 17)});
+  Click("cmdUpdate");
+  // Digits, then letters without regard to case, then Chinese; NSK by bore.
+  const std::vector<BearingRecord> sorted = {
+      bearing("6205", 25),     bearing("abc100", 10),  bearing("FAG6306", 30), bearing("HRB2213", 65),
+      bearing("ina712", 12),   bearing("koy32210", 50), bearing("lyc22", 22),  bearing("nsk6203", 17),
+      bearing("NSK6205", 25),  bearing("ntn6004", 20), bearing("SKF7310", 50), bearing("ZWZ6210", 50),
+      bearing("轴承7", 7)};
+  EXPECT_EQ(Catalogue(), Slots(sorted));
+
+  // Arrow keys in the list show the line they move to.
+  ClickLine(0);
+  QTest::keyClick(List(), Qt::Key_Down);
+  QTest::keyClick(List(), Qt::Key_Down);
+  EXPECT_EQ(Bearing(0)->text(), "FAG6306");
+  EXPECT_EQ(Parameter(0)->text(), "30");
+  QTest::keyClick(List(), Qt::Key_End);
+  EXPECT_EQ(Bearing(0)->text(), "轴承7");
+  EXPECT_FALSE(AnyBoxEnabled());
+}
+
 TEST_F(DataManagerTest, EditingChangesOnlyTheTypedValuesAndReturnsToViewing) {
   UserLocale guard(UserLocale::Comma());
   Open({kNsk, kSkf});
