@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "suitetest/pdf_printer.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "worked_printout.h"
@@ -22,42 +23,11 @@ namespace {
 
 using testing::kWorkedPrintout;
 
-QSet<QString> PdfFiles(const QDir& folder) {
-  const QStringList names = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-  return {names.begin(), names.end()};
-}
-
-// The text of a PDF page by page as pdftotext lays it out, one entry a
-// non-empty line with trailing blanks removed.
-QStringList PdfLines(const QString& path) {
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-  if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
-  QStringList lines;
-  for (QString line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-    line.remove(QLatin1Char('\f'));
-    // The PDF writer names an ideograph by the first code point the font
-    // maps to its glyph, so some come out as their radical twins: 面 as the
-    // Kangxi radical U+2FAF (compatibility normalisation maps those back),
-    // 角, 齿 and 长 as CJK radical supplement characters (no normalisation
-    // covers those; the three of the printout are mapped here).
-    line = line.normalized(QString::NormalizationForm_KC);
-    line.replace(QChar(0x2EC6), QChar(0x89D2));  // 角
-    line.replace(QChar(0x2EEE), QChar(0x9F7F));  // 齿
-    line.replace(QChar(0x2ED3), QChar(0x957F));  // 长
-    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
-    if (!line.isEmpty()) lines.append(line);
-  }
-  return lines;
-}
-
 TEST(MirrowRealPrinter, WorkedExamplePrintsTheTwentyLinesIntoAPdf) {
-  const QByteArray folderName = qgetenv("SUITE_CUPS_PDF_DIR");
-  if (folderName.isEmpty())
-    GTEST_SKIP() << "SUITE_CUPS_PDF_DIR is not set: no PDF printer was set up (scripts/cups-pdf.sh)";
-  const QDir folder(QString::fromLocal8Bit(folderName));
-  ASSERT_TRUE(folder.exists()) << folderName.constData();
+  const std::optional<QDir> printer = suitetest::PdfPrinterFolder();
+  if (!printer) GTEST_SKIP() << "SUITE_CUPS_PDF_DIR is not set: no PDF printer was set up (scripts/cups-pdf.sh)";
+  const QDir folder = *printer;
+  ASSERT_TRUE(folder.exists()) << folder.path().toStdString();
 
   suitetest::UserLocale guard(suitetest::UserLocale::FullStop());
   suiteui::QtDialogs dialogs;  // the real printer, no script
@@ -65,27 +35,19 @@ TEST(MirrowRealPrinter, WorkedExamplePrintsTheTwentyLinesIntoAPdf) {
   ASSERT_TRUE(suitetest::ShowActive(window));
   QTest::mouseClick(suitetest::Control<QPushButton>(&window, QStringLiteral("Command1")), Qt::LeftButton);
 
-  const QSet<QString> before = PdfFiles(folder);
+  const QSet<QString> before = suitetest::PdfFiles(folder);
   QTest::mouseClick(suitetest::Control<QPushButton>(&window, QStringLiteral("Command3")), Qt::LeftButton);
 
   // The job goes through the print system's filters and the PDF backend; the
   // file appears while it is being written, so wait for a new one whose text
   // is complete.
   QStringList text;
-  QString file;
-  const bool arrived = QTest::qWaitFor(
-      [&] {
-        for (const QString& name : PdfFiles(folder) - before) {
-          file = folder.filePath(name);
-          text = PdfLines(file);
-          if (text == kWorkedPrintout) return true;
-        }
-        return false;
-      },
-      60000);
-  EXPECT_TRUE(arrived) << "no new PDF with the printout in " << folderName.constData()
-                       << "; last file seen: " << file.toStdString() << " with text:\n"
-                       << text.join(QLatin1Char('\n')).toStdString();
+  const QString file = suitetest::WaitForNewPdf(folder, before, [&](const QString& path) {
+    text = suitetest::PdfLines(path);
+    return text == kWorkedPrintout;
+  });
+  EXPECT_FALSE(file.isEmpty()) << "no new PDF with the printout in " << folder.path().toStdString()
+                               << "; last text seen:\n" << text.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "suiteui/dialogs.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QLockFile>
@@ -59,19 +61,21 @@ bool PaintTextPages(QPrinter& printer, const QStringList& lines, const QFont& fo
   return painter.end();
 }
 
-bool PaintImagePage(QPrinter& printer, const QImage& image, QString* error) {
+bool PaintWidgetPage(QPrinter& printer, QWidget& widget, QString* error) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (error) *error = QStringLiteral("无法开始打印");
     return false;
   }
-  // The size the image has on a 96 dpi screen, shrunk to the page if larger.
-  const double scale = printer.resolution() / (96.0 * image.devicePixelRatio());
-  QSizeF size(image.width() * scale, image.height() * scale);
-  size = size.boundedTo(QSizeF(printer.width(), printer.height()));
-  QSizeF fitted = QSizeF(image.size()).scaled(size, Qt::KeepAspectRatio);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRectF(QPointF(0, 0), fitted), image);
+  // One logical pixel of the screen is 1/logicalDpi inch on paper too, unless
+  // the widget is larger than the printable area: then it is shrunk to fit
+  // rather than cut off.  Qt draws a widget for a printer into a picture at
+  // the printer's resolution and prints that: sharp, but its texts are pixels.
+  const double scale = std::min({double(printer.resolution()) / widget.logicalDpiX(),
+                                 double(printer.width()) / widget.width(),
+                                 double(printer.height()) / widget.height()});
+  painter.scale(scale, scale);
+  widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   return painter.end();
 }
 
@@ -87,18 +91,10 @@ QString AskForPdf(DialogSeam& seam, QWidget* parent, const QString& title) {
                                     QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf")});
 }
 
-template <class Paint>
-bool PrintOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title, PrintResult result,
-                     Paint paint) {
-  switch (result.outcome) {
-    case PrintOutcome::Printed:
-      return true;
-    case PrintOutcome::Failed:
-      ShowMessage(seam, parent, title, QStringLiteral("打印失败：") + result.error, MessageIcon::Critical);
-      return false;
-    case PrintOutcome::NoPrinter:
-      break;
-  }
+}  // namespace
+
+bool OfferPdfInstead(DialogSeam& seam, QWidget* parent, const QString& title,
+                     const std::function<bool(QPrinter&, QString*)>& paint) {
   const QString path = AskForPdf(seam, parent, title);
   if (path.isEmpty()) return false;
   QPrinter pdf(QPrinter::HighResolution);
@@ -114,18 +110,26 @@ bool PrintOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title, Pr
   return true;
 }
 
-}  // namespace
+void ReportPrintFailure(DialogSeam& seam, QWidget* parent, const QString& title,
+                        const PrintResult& result) {
+  if (result.outcome != PrintOutcome::Failed) return;
+  ShowMessage(seam, parent, title, QStringLiteral("打印失败：") + result.error, MessageIcon::Critical);
+}
 
 bool PrintTextOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title,
                          const QStringList& lines, const QFont& font) {
-  return PrintOrOfferPdf(seam, parent, title, seam.PrintText(parent, lines, font),
+  const PrintResult result = seam.PrintText(parent, lines, font);
+  switch (result.outcome) {
+    case PrintOutcome::Printed:
+      return true;
+    case PrintOutcome::Failed:
+      ReportPrintFailure(seam, parent, title, result);
+      return false;
+    case PrintOutcome::NoPrinter:
+      break;
+  }
+  return OfferPdfInstead(seam, parent, title,
                          [&](QPrinter& p, QString* e) { return PaintTextPages(p, lines, font, e); });
-}
-
-bool PrintImageOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title,
-                          const QImage& image) {
-  return PrintOrOfferPdf(seam, parent, title, seam.PrintImage(parent, image),
-                         [&](QPrinter& p, QString* e) { return PaintImagePage(p, image, e); });
 }
 
 // ------------------------------------------------------------ real ones --
@@ -200,8 +204,8 @@ PrintResult QtDialogs::PrintText(QWidget*, const QStringList& lines, const QFont
   return PrintOnDefault([&](QPrinter& p, QString* e) { return PaintTextPages(p, lines, font, e); });
 }
 
-PrintResult QtDialogs::PrintImage(QWidget*, const QImage& image) {
-  return PrintOnDefault([&](QPrinter& p, QString* e) { return PaintImagePage(p, image, e); });
+PrintResult QtDialogs::PrintWidget(QWidget*, QWidget& widget) {
+  return PrintOnDefault([&](QPrinter& p, QString* e) { return PaintWidgetPage(p, widget, e); });
 }
 
 bool QtDialogs::OtherCopyRunning(const QString& key) {
@@ -251,8 +255,8 @@ PrintResult ScriptedDialogs::PrintText(QWidget*, const QStringList& lines, const
   return printResult;
 }
 
-PrintResult ScriptedDialogs::PrintImage(QWidget*, const QImage& image) {
-  if (printResult.outcome == PrintOutcome::Printed) printed.push_back({{}, {}, image});
+PrintResult ScriptedDialogs::PrintWidget(QWidget*, QWidget& widget) {
+  if (printResult.outcome == PrintOutcome::Printed) printed.push_back({{}, {}, widget.grab().toImage()});
   return printResult;
 }
 

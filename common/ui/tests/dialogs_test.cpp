@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,7 +166,8 @@ TEST(Printing, DecliningThePdfOrAFailingPrinterPrintsNothing) {
   suiteui::ScriptedDialogs declined;
   declined.printResult = {PrintOutcome::NoPrinter, {}};
   declined.messageAnswers = {MessageAnswer::No};
-  EXPECT_FALSE(suiteui::PrintImageOrOfferPdf(declined, nullptr, QStringLiteral("T"), QImage(10, 10, QImage::Format_RGB32)));
+  EXPECT_FALSE(suiteui::PrintTextOrOfferPdf(declined, nullptr, QStringLiteral("T"), {QStringLiteral("x")},
+                                            suiteui::SongFont(12)));
   EXPECT_TRUE(declined.saveRequests.empty());
 
   suiteui::ScriptedDialogs failing;
@@ -175,6 +177,35 @@ TEST(Printing, DecliningThePdfOrAFailingPrinterPrintsNothing) {
   ASSERT_EQ(failing.messages.size(), 1u);
   EXPECT_EQ(failing.messages[0].text, QStringLiteral("打印失败：缺纸"));
   EXPECT_EQ(failing.messages[0].icon, MessageIcon::Critical);
+}
+
+// A widget goes to paper at its size on the screen: 1440 twips to the inch.
+TEST(Printing, AWidgetPrintsAtItsScreenSize) {
+  QWidget widget;
+  widget.resize(192, 96);  // two inches by one at 96 dpi
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(folder.filePath(QStringLiteral("w.pdf")));
+  QString error;
+  ASSERT_TRUE(suiteui::PaintWidgetPage(pdf, widget, &error)) << error.toStdString();
+  QFile file(folder.filePath(QStringLiteral("w.pdf")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+
+  // The scripted seam keeps what the widget looked like when it was printed.
+  suiteui::ScriptedDialogs dialogs;
+  EXPECT_EQ(dialogs.PrintWidget(nullptr, widget).outcome, PrintOutcome::Printed);
+  ASSERT_EQ(dialogs.printed.size(), 1u);
+  const QImage shot = dialogs.printed[0].image;
+  EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(192, 96));
+  EXPECT_EQ(shot.pixelColor(10, 10), QColor(Qt::black));
 }
 
 TEST(Look, UserNumberLocaleFollowsTheToolkitLocale) {

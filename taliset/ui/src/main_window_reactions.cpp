@@ -17,6 +17,7 @@
 #include "suiteui/look.h"
 #include "talisetui/key_box.h"
 #include "talisetui/main_window.h"
+#include "talisetui/window_print.h"
 
 namespace taliset {
 
@@ -266,7 +267,7 @@ void MainWindow::OnSaveResultClicked() {}
 void MainWindow::OnSaveParameterClicked() {}
 void MainWindow::OnToolsCombinerClicked() {}
 void MainWindow::OnToolsEditerClicked() {}
-void MainWindow::OnToolsPrintClicked() {}
+void MainWindow::OnToolsPrintClicked() { PrintMainWindow(dialogs_, *this); }
 void MainWindow::OnTestClicked() {}
 void MainWindow::OnNumberEnter() {}
 void MainWindow::OnModelAEnter() {}

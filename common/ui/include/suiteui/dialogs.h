@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,9 +57,11 @@ class DialogSeam {
   // Lines of text in `font` on the default printer, from the top left of the
   // printable area, continued on further pages when they do not fit.
   virtual PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) = 0;
-  // An image on the default printer, top left of the printable area, at the
-  // size it has on the screen.
-  virtual PrintResult PrintImage(QWidget* parent, const QImage& image) = 0;
+  // A widget as it looks now, children included, on the default printer:
+  // top left of the printable area, at its size on the screen (its logical
+  // pixels at the screen's logical resolution), shrunk only where it would
+  // not fit the printable area.
+  virtual PrintResult PrintWidget(QWidget* parent, QWidget& widget) = 0;
   // True when another copy of the program named by `key` runs for this user;
   // the first caller holds the claim until its process ends.
   virtual bool OtherCopyRunning(const QString& key) = 0;
@@ -73,13 +76,20 @@ void ShowMessage(DialogSeam& seam, QWidget* parent, const QString& title, const 
 // a PDF file instead.  True when the pages were printed or saved.
 bool PrintTextOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title,
                          const QStringList& lines, const QFont& font);
-bool PrintImageOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title,
-                          const QImage& image);
+
+// The two halves of PrintTextOrOfferPdf for callers that must do something
+// in between: the offer of a PDF file when no printer is configured (true
+// when the file was written by `paint`), and the box that reports a failed
+// print job.
+bool OfferPdfInstead(DialogSeam& seam, QWidget* parent, const QString& title,
+                     const std::function<bool(QPrinter&, QString*)>& paint);
+void ReportPrintFailure(DialogSeam& seam, QWidget* parent, const QString& title,
+                        const PrintResult& result);
 
 // The page painters shared by the printer and the PDF file.  False with a
 // reason when the device could not be opened.
 bool PaintTextPages(QPrinter& printer, const QStringList& lines, const QFont& font, QString* error);
-bool PaintImagePage(QPrinter& printer, const QImage& image, QString* error);
+bool PaintWidgetPage(QPrinter& printer, QWidget& widget, QString* error);
 
 class QtDialogs : public DialogSeam {
  public:
@@ -89,7 +99,7 @@ class QtDialogs : public DialogSeam {
   QString SaveFileName(QWidget* parent, const FileRequest& request) override;
   QString OpenFileName(QWidget* parent, const FileRequest& request) override;
   PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) override;
-  PrintResult PrintImage(QWidget* parent, const QImage& image) override;
+  PrintResult PrintWidget(QWidget* parent, QWidget& widget) override;
   bool OtherCopyRunning(const QString& key) override;
 
  private:
@@ -104,14 +114,14 @@ class ScriptedDialogs : public DialogSeam {
   struct Printed {
     QStringList lines;
     QFont font;
-    QImage image;
+    QImage image;  // a printed widget, as it looked when it was printed
   };
 
   MessageAnswer Message(QWidget* parent, const MessageRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileRequest& request) override;
   QString OpenFileName(QWidget* parent, const FileRequest& request) override;
   PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) override;
-  PrintResult PrintImage(QWidget* parent, const QImage& image) override;
+  PrintResult PrintWidget(QWidget* parent, QWidget& widget) override;
   bool OtherCopyRunning(const QString& key) override;
 
   std::vector<MessageRequest> messages;
