@@ -181,6 +181,15 @@ void MainWindow::OnTypeAChanged(int code) {
   OnInputChanged();  // another type makes the last result and the saved parameters stale
 }
 
+void MainWindow::SetMounting(bool assembleA, bool assembleB) {
+  if (assembleA) ui_.optAssembleA->setChecked(true);
+  if (assembleB) ui_.optAssembleB->setChecked(true);
+  if (!assembleA && !assembleB) {
+    Unselect(ui_.optAssembleA);
+    Unselect(ui_.optAssembleB);
+  }
+}
+
 void MainWindow::OnTypeBChanged(int code) {
   if (!IsBearingTypeCode(code)) return;
   ApplyFieldPattern(Bearing::B, code);
@@ -258,18 +267,12 @@ void MainWindow::OnExplainClicked() {
 }
 
 // ------------------------------------- commands of the record tools --
-// The record files, the reports and printing arrive with their own windows
-// and files; until then these commands do nothing.
+// The viewer, the data manager, the combiner and printing arrive with their
+// own windows and files; until then these commands do nothing.
 
 void MainWindow::OnViewClicked() {}
-void MainWindow::OnSaveResultClicked() {}
-void MainWindow::OnSaveParameterClicked() {}
 void MainWindow::OnToolsCombinerClicked() {}
 void MainWindow::OnToolsEditerClicked() {}
 void MainWindow::OnToolsPrintClicked() {}
-void MainWindow::OnTestClicked() {}
-void MainWindow::OnNumberEnter() {}
-void MainWindow::OnModelAEnter() {}
-void MainWindow::OnModelBEnter() {}
 
 }  // namespace taliset
