@@ -182,6 +182,18 @@ TEST_F(RecordsWindowTest, SaveNewThenReplaceWithYesAndDeclineWithNo) {
   EXPECT_EQ(Box("txtParameter_0")->cursorPosition(), 5);
 }
 
+TEST_F(RecordsWindowTest, ModelsOfBlanksOnlyStayOutOfTheCatalogueAndTheShortMessageShows) {
+  TypeCase1();
+  TypeInto("txtBearingA_0", QStringLiteral(" "));
+  TypeInto("txtBearingB_0", QStringLiteral("  "));
+  ComputeAndSave();
+  ASSERT_EQ(Shafts().size(), 1u);
+  EXPECT_EQ(Shafts()[0].ModelA, "            ");
+  EXPECT_TRUE(Catalogue().empty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(LastMessage().text, kSavedShort);
+}
+
 TEST_F(RecordsWindowTest, SameNewModelForBothBearingsEntersTheCatalogueOnce) {
   TypeCase1();
   TypeInto("txtBearingB_0", QStringLiteral("22210"));
