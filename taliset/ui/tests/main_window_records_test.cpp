@@ -18,6 +18,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -494,6 +497,54 @@ TEST_F(OutputTest, WriteFailuresAreReportedInABox) {
   EXPECT_EQ(LastMessage().icon, MessageIcon::Critical);
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/inside")).isDir());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);  // no temporary file left
+}
+
+TEST_F(OutputTest, WriteCutShortLeavesTheOldFileWhole) {
+  const QString path = dir.filePath(QStringLiteral("d.txt"));
+  const std::string oldBytes(300, 'o');
+  {
+    std::ofstream old(QFile::encodeName(path).toStdString(), std::ios::binary);
+    old << oldBytes;
+  }
+  // Files may grow to 600 bytes only: the 1122-byte export is cut short.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 600;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  dialogs.saveAnswers = {path};
+  Action("Test")->trigger();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(LastMessage().title, QStringLiteral("Taliset"));
+  EXPECT_EQ(LastMessage().icon, MessageIcon::Critical);
+  EXPECT_EQ(Slurp(fs::path(QFile::encodeName(path).toStdString())), oldBytes);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("d.txt")});
+}
+
+TEST_F(LoadTest, AnUnreadableRecordFileIsShownNotTakenForNotFound) {
+  fs::remove(records::BearingPath(Folder()));
+  fs::create_directory(records::BearingPath(Folder()));
+  TypeInto("txtParameter_0", QStringLiteral("T-9"));
+  suitetest::PressEnter();
+  // The shaft system is loaded; each failed catalogue look-up says why.
+  EXPECT_EQ(Text("txtParameter_3"), QStringLiteral("420"));
+  EXPECT_EQ(Text("txtBearingA_0"), QStringLiteral("30210"));
+  EXPECT_EQ(Text("txtBearingA_4"), QString());
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(LastMessage().title, QStringLiteral("Taliset"));
+  EXPECT_EQ(LastMessage().icon, MessageIcon::Critical);
+  EXPECT_TRUE(LastMessage().text.contains(QStringLiteral("bearing.sav"))) << LastMessage().text.toStdString();
+
+  fs::remove(records::GearPath(Folder()));
+  fs::create_directory(records::GearPath(Folder()));
+  EnterIn("txtParameter_0");
+  ASSERT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_TRUE(LastMessage().text.contains(QStringLiteral("gear.sav"))) << LastMessage().text.toStdString();
+  EXPECT_EQ(Text("txtParameter_3"), QStringLiteral("420"));  // nothing else changed
 }
 
 }  // namespace
