@@ -247,6 +247,15 @@ TEST_F(RecordsWindowTest, SaveFailuresAreShownAndWriteNothing) {
   EXPECT_TRUE(LastMessage().text.contains(QStringLiteral("gear.sav")));
   EXPECT_EQ(LastMessage().icon, MessageIcon::Critical);
   EXPECT_FALSE(fs::exists(records::BearingPath(Folder())));
+
+  // gear.sav written, the catalogue not: the message says both.
+  fs::remove(records::GearPath(Folder()));
+  fs::create_directory(records::BearingPath(Folder()));
+  Click("cmdSaveParameter");
+  EXPECT_TRUE(LastMessage().text.startsWith(QStringLiteral("参数已保存，但轴承型号没有加入轴承数据文件。")))
+      << LastMessage().text.toStdString();
+  EXPECT_EQ(LastMessage().icon, MessageIcon::Critical);
+  EXPECT_EQ(Shafts().size(), 1u);
 }
 
 // --------------------------------------------------------------- look-ups --
