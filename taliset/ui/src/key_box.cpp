@@ -1,6 +1,7 @@
 #include "talisetui/key_box.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include "numtext/gbk.h"
 #include "suiteui/look.h"
@@ -47,6 +48,15 @@ void KeyBox::focusOutEvent(QFocusEvent* event) {
   // the focus to another control of the window.
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
   emit left(this);
+}
+
+void KeyBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    emit enterPressed();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace taliset

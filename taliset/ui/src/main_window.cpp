@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,8 +108,8 @@ QPushButton* Button(const char* name, const QString& caption) {
 
 QString MainWindow::Caption() { return QStringLiteral("Taliset"); }
 
-MainWindow::MainWindow(suiteui::DialogSeam& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
+MainWindow::MainWindow(suiteui::DialogSeam& dialogs, const QString& dataFolder, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), dataFolder_(QFile::encodeName(dataFolder).toStdString()) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(Caption());
   SetupUi();
@@ -403,9 +404,9 @@ void MainWindow::CreateConnections() {
   connect(ui_.mnuExplain, &QAction::triggered, this, &MainWindow::OnExplainClicked);
   connect(ui_.Test, &QAction::triggered, this, &MainWindow::OnTestClicked);
 
-  connect(ui_.txtParameter[0], &QLineEdit::returnPressed, this, &MainWindow::OnNumberEnter);
-  connect(ui_.txtBearingA[0], &QLineEdit::returnPressed, this, &MainWindow::OnModelAEnter);
-  connect(ui_.txtBearingB[0], &QLineEdit::returnPressed, this, &MainWindow::OnModelBEnter);
+  connect(static_cast<KeyBox*>(ui_.txtParameter[0]), &KeyBox::enterPressed, this, &MainWindow::OnNumberEnter);
+  connect(static_cast<KeyBox*>(ui_.txtBearingA[0]), &KeyBox::enterPressed, this, &MainWindow::OnModelAEnter);
+  connect(static_cast<KeyBox*>(ui_.txtBearingB[0]), &KeyBox::enterPressed, this, &MainWindow::OnModelBEnter);
   for (QLineEdit* key : {ui_.txtParameter[0], ui_.txtBearingA[0], ui_.txtBearingB[0]})
     connect(static_cast<KeyBox*>(key), &KeyBox::left, this, &MainWindow::OnKeyBoxLeft);
 

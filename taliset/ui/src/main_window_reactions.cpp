@@ -18,6 +18,8 @@
 #include "talisetui/key_box.h"
 #include "talisetui/main_window.h"
 #include "talisetui/window_print.h"
+#include "tools/data_manager.h"
+#include "tools/record_combiner.h"
 
 namespace taliset {
 
@@ -182,6 +184,15 @@ void MainWindow::OnTypeAChanged(int code) {
   OnInputChanged();  // another type makes the last result and the saved parameters stale
 }
 
+void MainWindow::SetMounting(bool assembleA, bool assembleB) {
+  if (assembleA) ui_.optAssembleA->setChecked(true);
+  if (assembleB) ui_.optAssembleB->setChecked(true);
+  if (!assembleA && !assembleB) {
+    Unselect(ui_.optAssembleA);
+    Unselect(ui_.optAssembleB);
+  }
+}
+
 void MainWindow::OnTypeBChanged(int code) {
   if (!IsBearingTypeCode(code)) return;
   ApplyFieldPattern(Bearing::B, code);
@@ -259,18 +270,34 @@ void MainWindow::OnExplainClicked() {
 }
 
 // ------------------------------------- commands of the record tools --
-// The record files, the reports and printing arrive with their own windows
-// and files; until then these commands do nothing.
 
+namespace {
+
+// One window of a tool at a time: shown again when it is open, made anew
+// when it is not (closing a tool window discards it).  A new one stands
+// beside the main window.
+template <class Tool>
+void OpenTool(QPointer<QWidget>& slot, suiteui::DialogSeam& dialogs, const std::filesystem::path& folder,
+              QWidget* main) {
+  if (!slot) {
+    slot = new Tool(dialogs, folder, main);
+    slot->move(main->frameGeometry().topRight() + QPoint(suiteui::Twips(120), 0));
+  }
+  slot->show();
+  slot->raise();
+  slot->activateWindow();
+}
+
+}  // namespace
+
+// The record viewer arrives with its own window; until then this does nothing.
 void MainWindow::OnViewClicked() {}
-void MainWindow::OnSaveResultClicked() {}
-void MainWindow::OnSaveParameterClicked() {}
-void MainWindow::OnToolsCombinerClicked() {}
-void MainWindow::OnToolsEditerClicked() {}
+
+void MainWindow::OnToolsCombinerClicked() {
+  OpenTool<tools::RecordCombiner>(combiner_, dialogs_, dataFolder_, this);
+}
+
+void MainWindow::OnToolsEditerClicked() { OpenTool<tools::DataManager>(editer_, dialogs_, dataFolder_, this); }
 void MainWindow::OnToolsPrintClicked() { PrintMainWindow(dialogs_, *this); }
-void MainWindow::OnTestClicked() {}
-void MainWindow::OnNumberEnter() {}
-void MainWindow::OnModelAEnter() {}
-void MainWindow::OnModelBEnter() {}
 
 }  // namespace taliset

@@ -30,7 +30,9 @@ class GbkFieldValidator : public QValidator {
   int maxBytes_;
 };
 
-// A text box that tells when the keyboard focus leaves it.
+// A text box that tells when the keyboard focus leaves it and when Enter is
+// pressed in it.  Enter starts a look-up and is consumed: it produces no
+// character and goes no further (no default button, no parent widget).
 class KeyBox : public QLineEdit {
   Q_OBJECT
 
@@ -39,9 +41,11 @@ class KeyBox : public QLineEdit {
 
  signals:
   void left(KeyBox* box);
+  void enterPressed();
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace taliset

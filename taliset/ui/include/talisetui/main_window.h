@@ -5,15 +5,20 @@
 //   main_window.cpp            controls, menus, connections, tab order
 //   main_window_reactions.cpp  change reactions, type switching, compute,
 //                              clear, load and shutdown
+//   main_window_records.cpp    saving, the look-ups from the record files,
+//                              the result report and the detailed export
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 #include "engine/life_reporter.h"
 #include "engine/shaft_state.h"
+#include "suiteui/data_folder.h"
 
 class QAction;
 class QCheckBox;
@@ -41,7 +46,10 @@ class MainWindow : public QMainWindow, private LifeReporter {
   Q_OBJECT
 
  public:
-  explicit MainWindow(suiteui::DialogSeam& dialogs, QWidget* parent = nullptr);
+  // `dataFolder` holds gear.sav and bearing.sav.
+  explicit MainWindow(suiteui::DialogSeam& dialogs,
+                      const QString& dataFolder = suiteui::DataFolder(QStringLiteral("taliset")),
+                      QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The window's caption, also the title of its messages.
@@ -55,6 +63,14 @@ class MainWindow : public QMainWindow, private LifeReporter {
   // Selects a bearing type the way a user's choice does: the type switching
   // runs even when the list already shows that entry.
   void SelectBearingType(Bearing bearing, int code);
+
+  // The number look-up, as Enter in the record-number box starts it: puts
+  // `number` into the box and, when gear.sav holds that number (upper-cased),
+  // fills the window with the stored shaft system and its catalogue bearings.
+  // Not found: nothing else changes.
+  void LoadByNumber(const QString& number);
+
+  const std::filesystem::path& DataFolderPath() const { return dataFolder_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -155,6 +171,19 @@ class MainWindow : public QMainWindow, private LifeReporter {
   void SetResultCaption(ResultLabel label, std::string_view caption) override;
   void EnableCommand(ResultCommand command) override;
 
+  // ---- records and reports (main_window_records.cpp)
+  void UpperCaseKeyBoxes();
+  void SelectWholeNumber();
+  // A catalogue bearing by its model key; a file failure is shown.  True when
+  // found.
+  bool FindCatalogueBearing(const std::string& key, BearingRecord& found);
+  void ShowBearing(Bearing bearing, const BearingRecord& record);
+  void FillBearing(Bearing bearing);
+  void SetMounting(bool assembleA, bool assembleB);
+  QString AskOutputPath(const QString& caption, const QString& proposedName);
+  void WriteOutputFile(const QString& path, const std::string& bytes);
+  void ShowRecordFailure(const std::string& message);
+
   void LoadWindow();
   void ApplyFieldPattern(Bearing bearing, int code);
   // The five result-dependent commands; each menu item follows its button.
@@ -164,6 +193,7 @@ class MainWindow : public QMainWindow, private LifeReporter {
   Ui ui_;
   ShaftSystemState state_;
   suiteui::DialogSeam& dialogs_;
+  std::filesystem::path dataFolder_;  // gear.sav, bearing.sav
   // The tool windows, single instances, opened by the later commands.
   QPointer<QWidget> viewer_;
   QPointer<QWidget> editer_;
