@@ -1,5 +1,7 @@
 // frmMain: what each event does.  Change reactions, bearing-type switching,
 // compute, clear, load and shutdown.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "engine/bearing_type.h"
 #include "engine/life_engine.h"
@@ -275,13 +278,19 @@ namespace {
 
 // One window of a tool at a time: shown again when it is open, made anew
 // when it is not (closing a tool window discards it).  A new one stands
-// beside the main window.
+// beside the main window, moved left as far as needed to stay on the screen.
 template <class Tool>
 void OpenTool(QPointer<QWidget>& slot, suiteui::DialogSeam& dialogs, const std::filesystem::path& folder,
               QWidget* main) {
   if (!slot) {
     slot = new Tool(dialogs, folder, main);
-    slot->move(main->frameGeometry().topRight() + QPoint(suiteui::Twips(120), 0));
+    slot->adjustSize();
+    QPoint place = main->frameGeometry().topRight() + QPoint(suiteui::Twips(120), 0);
+    if (const QScreen* screen = main->screen()) {
+      const QRect room = screen->availableGeometry();
+      place.setX(std::max(room.left(), std::min(place.x(), room.right() - slot->width())));
+    }
+    slot->move(place);
   }
   slot->show();
   slot->raise();

@@ -2,10 +2,13 @@
 // window, one window of each at a time; closing the main window closes them.
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
@@ -44,7 +47,10 @@ TEST_F(ToolsMenuTest, OneWindowOfEachToolBesideTheMainWindow) {
     Trigger(c.action);
     ASSERT_EQ(Count(c.window), 1) << c.window;
     QWidget* tool = Control<QWidget>(&window, QString::fromLatin1(c.window));
-    EXPECT_GE(tool->x(), window.frameGeometry().right()) << c.window << " does not stand beside the main window";
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_GE(tool->x(), std::min(window.frameGeometry().right(), screen.right() - tool->width()))
+        << c.window << " does not stand beside the main window";
+    EXPECT_LE(tool->x() + tool->width(), screen.right() + 1) << c.window << " is off the screen";
     Trigger(c.action);  // shown again, not a second one
     EXPECT_EQ(Count(c.window), 1) << c.window;
 
