@@ -4,11 +4,13 @@
 // bearings (and, for the viewer, N shaft systems).
 //   taliset_tools_show <folder> editer|combiner|viewer [--make N] [--bearings]
 // The viewer is timed from each user action to the list's next picture:
-// opening, switching views, filtering; `--bearings` leaves it showing the
-// bearing list.
+// opening (after a stand-in main window has been shown, so the toolkit's
+// start-up is not counted), switching views, filtering; `--bearings` leaves
+// it showing the bearing list.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -18,7 +20,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,10 +43,16 @@ class FirstPaint : public QObject {
   }
 };
 
-// The main window as the viewer sees it, at the top left of the screen.
+// The main window as the viewer sees it: a window at the top left of the
+// screen, shown before the viewer as the real one is.
 class StandInMainWindow : public taliset::tools::ViewerTarget {
  public:
-  QRect MainWindowFrame() const override { return {0, 0, 160, 400}; }
+  StandInMainWindow() : label_(QStringLiteral("主窗口")) {
+    label_.setFont(suiteui::SongFont(10.5));
+    label_.setGeometry(0, 0, 160, 400);
+  }
+  QWidget& Window() { return label_; }
+  QRect MainWindowFrame() const override { return label_.frameGeometry(); }
   void PushShaftNumber(const QString& number) override {
     std::printf("pushed number %s\n", number.toUtf8().constData());
     std::fflush(stdout);
@@ -56,25 +63,10 @@ class StandInMainWindow : public taliset::tools::ViewerTarget {
                 push.texts.values[2].c_str(), push.texts.values[3].c_str(), push.texts.type);
     std::fflush(stdout);
   }
-};
 
-// n made-up shaft systems, every seventh with a Chinese number and models.
-void WriteShafts(const std::filesystem::path& folder, int n) {
-  std::ofstream out(taliset::records::GearPath(folder), std::ios::binary | std::ios::trunc);
-  for (int i = 0; i < n; ++i) {
-    taliset::ShaftRecord r;
-    const bool chinese = i % 7 == 3;
-    r.Number = numtext::FixedCharacters(std::string(chinese ? "轴系" : "R-") + std::to_string(i + 1), taliset::kNumberChars);
-    r.P1 = 5.5f + static_cast<float>(i % 40);
-    r.P2 = i % 3 ? r.P1 : 3.0f;
-    r.n = 960.0f + static_cast<float>(i % 500);
-    r.L = static_cast<std::int16_t>(200 + i % 300);
-    r.ModelA = numtext::FixedCharacters(chinese ? "轴承甲" : "NU2210", taliset::kModelChars);
-    r.ModelB = numtext::FixedCharacters(chinese ? "轴承乙" : "30212", taliset::kModelChars);
-    const auto slot = taliset::records::EncodeShaft(r);
-    out.write(reinterpret_cast<const char*>(slot.data()), static_cast<std::streamsize>(slot.size()));
-  }
-}
+ private:
+  QLabel label_;
+};
 
 // Runs `action` and waits for the list's next picture; the time in between.
 double UntilPainted(FirstPaint& paint, const std::function<void()>& action) {
@@ -91,6 +83,10 @@ int ShowViewer(const std::filesystem::path& folder, bool bearings) {
   suiteui::QtDialogs dialogs;
   StandInMainWindow main;
   FirstPaint paint;
+  main.Window().installEventFilter(&paint);
+  main.Window().show();
+  while (!paint.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  main.Window().removeEventFilter(&paint);
   auto* viewer = new taliset::tools::RecordViewer(dialogs, folder, main);
   auto* shafts = viewer->findChild<QListView*>(QStringLiteral("lstGear"));
   auto* list = viewer->findChild<QListView*>(QStringLiteral("lstBearing"));
@@ -139,7 +135,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", r.error.Message().c_str());
       return 1;
     }
-    if (which == "viewer") WriteShafts(folder, std::atoi(argv[4]));
+    if (which == "viewer") taliset::tools::sample::WriteShafts(folder, std::atoi(argv[4]));
   }
   if (which == "viewer") return ShowViewer(folder, std::string(argv[argc - 1]) == "--bearings");
   suiteui::QtDialogs dialogs;
