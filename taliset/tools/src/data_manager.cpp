@@ -18,6 +18,7 @@
 #include "records/catalogue.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
+#include "list_look.h"
 
 namespace taliset::tools {
 
@@ -29,26 +30,8 @@ using suiteui::U8;
 namespace {
 
 const QString kTitle = QStringLiteral("Taliset");
-const QColor kListGrey(192, 192, 192);
 const QColor kLightCyan(192, 255, 255);
 const QColor kLightGreen(192, 255, 192);
-
-// The list's lines are columns of characters: a face in which a Chinese
-// character is exactly two Latin ones wide keeps them aligned.
-QFont LineFont() {
-  QFont font = suiteui::SongFont(9.75);
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("宋体"),
-                    QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("monospace")});
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  return font;
-}
-
-void Paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = w->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) palette.setColor(group, role, colour);
-  w->setPalette(palette);
-}
 
 QLineEdit* Box(const QString& name, const QColor& colour, QWidget* parent) {
   auto* box = new QLineEdit(parent);
