@@ -258,8 +258,9 @@ void MainWindow::LoadWindow() {
 void MainWindow::OnExitClicked() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  for (QPointer<QWidget>* tool : {&combiner_, &editer_, &viewer_})
+  for (QPointer<QWidget>* tool : {&combiner_, &editer_})
     if (*tool) (*tool)->close();
+  if (viewer_) viewer_->close();
   event->accept();
 }
 
@@ -299,8 +300,31 @@ void OpenTool(QPointer<QWidget>& slot, suiteui::DialogSeam& dialogs, const std::
 
 }  // namespace
 
-// The record viewer arrives with its own window; until then this does nothing.
-void MainWindow::OnViewClicked() {}
+// 查找: the record viewer, one for the life of the window; it keeps its
+// lists and place while hidden.
+void MainWindow::OnViewClicked() {
+  if (!viewer_) viewer_ = new tools::RecordViewer(dialogs_, dataFolder_, *this, this);
+  viewer_->Open();
+}
+
+QRect MainWindow::MainWindowFrame() const { return frameGeometry(); }
+
+void MainWindow::PushShaftNumber(const QString& number) {
+  raise();
+  activateWindow();
+  ui_.txtParameter[0]->setText(number);
+  ui_.txtParameter[0]->setFocus(Qt::OtherFocusReason);
+  OnNumberEnter();  // exactly as Enter in the box
+}
+
+void MainWindow::PushBearing(tools::PushedBearing bearing, const records::BearingPush& push) {
+  // Model, the four values, then the type, each raising its reactions.
+  const bool a = bearing == tools::PushedBearing::A;
+  auto& boxes = a ? ui_.txtBearingA : ui_.txtBearingB;
+  boxes[0]->setText(Q(push.model));
+  for (int i = 0; i < 4; ++i) boxes[i + 1]->setText(Q(push.texts.values[i]));
+  SelectBearingType(a ? Bearing::A : Bearing::B, push.texts.type);
+}
 
 void MainWindow::OnToolsCombinerClicked() {
   OpenTool<tools::RecordCombiner>(combiner_, dialogs_, dataFolder_, this);

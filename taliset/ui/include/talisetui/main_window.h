@@ -19,6 +19,7 @@
 #include "engine/life_reporter.h"
 #include "engine/shaft_state.h"
 #include "suiteui/data_folder.h"
+#include "tools/record_viewer.h"
 
 class QAction;
 class QCheckBox;
@@ -42,7 +43,7 @@ class ShaftDiagram;
 // The two bearings of the shaft.
 enum class Bearing { A, B };
 
-class MainWindow : public QMainWindow, private LifeReporter {
+class MainWindow : public QMainWindow, private LifeReporter, public tools::ViewerTarget {
   Q_OBJECT
 
  public:
@@ -63,6 +64,11 @@ class MainWindow : public QMainWindow, private LifeReporter {
   // Selects a bearing type the way a user's choice does: the type switching
   // runs even when the list already shows that entry.
   void SelectBearingType(Bearing bearing, int code);
+
+  // What the record viewer pushes into the window.
+  QRect MainWindowFrame() const override;
+  void PushShaftNumber(const QString& number) override;
+  void PushBearing(tools::PushedBearing bearing, const records::BearingPush& push) override;
 
   // The number look-up, as Enter in the record-number box starts it: puts
   // `number` into the box and, when gear.sav holds that number (upper-cased),
@@ -195,7 +201,7 @@ class MainWindow : public QMainWindow, private LifeReporter {
   suiteui::DialogSeam& dialogs_;
   std::filesystem::path dataFolder_;  // gear.sav, bearing.sav
   // The tool windows, single instances, opened by the later commands.
-  QPointer<QWidget> viewer_;
+  QPointer<tools::RecordViewer> viewer_;
   QPointer<QWidget> editer_;
   QPointer<QWidget> combiner_;
 };
