@@ -37,8 +37,8 @@ for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; slee
 measure() {
   local exe=$1 i
   for ((i = 0; i < runs; i++)); do
-    DISPLAY=$display QT_QPA_PLATFORM=xcb "$work/mapwait" "$exe"
-  done | sort -n | awk -v n="$runs" '{t[NR]=$1; m[NR]=$2} END {k=int((n+1)/2); print t[k], m[k]}'
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$work/mapwait" "$exe" || echo "$exe: run $i failed" >&2
+  done | sort -n | awk '{t[NR]=$1; m[NR]=$2} END {k=int((NR+1)/2); if (NR) print t[k], m[k]; else print 0, 0}'
 }
 
 # One start first, so every program meets warm caches as a user's second start does.
