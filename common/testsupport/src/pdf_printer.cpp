@@ -55,7 +55,7 @@ QImage PdfPage(const QString& path, int dpi) {
 QString WaitForNewPdf(const QDir& folder, const QSet<QString>& before,
                       const std::function<bool(const QString& path)>& complete, int milliseconds) {
   QString found;
-  QTest::qWaitFor(
+  const bool arrived = QTest::qWaitFor(
       [&] {
         for (const QString& name : PdfFiles(folder) - before) {
           if (complete(folder.filePath(name))) {
@@ -66,7 +66,7 @@ QString WaitForNewPdf(const QDir& folder, const QSet<QString>& before,
         return false;
       },
       milliseconds);
-  return found;
+  return arrived ? found : QString();
 }
 
 }  // namespace suitetest
