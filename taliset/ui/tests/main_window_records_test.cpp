@@ -30,6 +30,7 @@
 #include "records/record_files.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
+#include "main_window_controls.h"
 #include "talisetui/main_window.h"
 
 namespace taliset {
@@ -44,20 +45,8 @@ using suiteui::MessageIcon;
 const QString kSavedShort = QStringLiteral("参数已保存     ");
 const QString kSavedWithNew = QStringLiteral("参数已保存,快用工具\\数据管理器完善. ");
 
-struct Entry {
-  const char* box;
-  const char* text;
-};
-// Reference case 1: two spur gears on spherical roller bearings.
-const Entry kCase1[] = {
-    {"txtParameter_0", "R-001"}, {"txtParameter_1", "10"},   {"txtParameter_2", "1000"},
-    {"txtParameter_3", "300"},   {"txtGear_0", "80"},        {"txtGear_1", "200"},
-    {"txtGear_2", "0"},          {"txtGear_4", "70"},        {"txtGear_5", "100"},
-    {"txtGear_6", "0"},          {"txtBearingA_0", "22210"}, {"txtBearingA_1", "0.3"},
-    {"txtBearingA_2", "2.2"},    {"txtBearingA_3", "3.3"},   {"txtBearingA_4", "100"},
-    {"txtBearingB_0", "22212"},  {"txtBearingB_1", "0.3"},   {"txtBearingB_2", "2.2"},
-    {"txtBearingB_3", "3.3"},    {"txtBearingB_4", "100"},
-};
+using testing::Entry;
+using testing::kCase1;
 
 std::string Slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -79,7 +68,7 @@ class EnterCounter : public QObject {
   }
 };
 
-class RecordsWindowTest : public ::testing::Test {
+class RecordsWindowTest : public ::testing::Test, protected testing::MainWindowControls {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
@@ -98,25 +87,8 @@ class RecordsWindowTest : public ::testing::Test {
     return all.value;
   }
 
-  QLineEdit* Box(const char* name) { return Control<QLineEdit>(&window, QString::fromLatin1(name)); }
-  QRadioButton* Option(const char* name) { return Control<QRadioButton>(&window, QString::fromLatin1(name)); }
-  QComboBox* List(const char* name) { return Control<QComboBox>(&window, QString::fromLatin1(name)); }
-  QPushButton* Button(const char* name) { return Control<QPushButton>(&window, QString::fromLatin1(name)); }
-  QAction* Action(const char* name) { return Control<QAction>(&window, QString::fromLatin1(name)); }
-  QString Text(const char* name) { return Box(name)->text(); }
+  QWidget& Window() override { return window; }
 
-  void TypeInto(const char* name, const QString& text) {
-    QLineEdit* box = Box(name);
-    QTest::mouseClick(box, Qt::LeftButton);
-    ASSERT_EQ(suitetest::Focus(), box) << name;
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    suitetest::Type(text);
-  }
-  void TypeCase1() {
-    for (const Entry& e : kCase1) TypeInto(e.box, QString::fromUtf8(e.text));
-  }
-  void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
   void ComputeAndSave() {
     Click("cmdCompute");
     ASSERT_TRUE(Button("cmdSaveParameter")->isEnabled());

@@ -22,6 +22,7 @@
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/help.h"
+#include "main_window_controls.h"
 #include "talisetui/main_window.h"
 #include "reference_case.h"
 
@@ -36,30 +37,12 @@ using testing::kCase1;
 const char* const kResultButtons[] = {"cmdSaveResult", "cmdSaveParameter"};
 const char* const kResultMenuItems[] = {"mnuSaveResult", "mnuSaveParameter", "Test"};
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected testing::MainWindowControls {
  protected:
   void SetUp() override { ASSERT_TRUE(suitetest::ShowActive(window)); }
 
-  QLineEdit* Box(const char* name) { return Control<QLineEdit>(&window, QString::fromLatin1(name)); }
-  QLabel* Label(const char* name) { return Control<QLabel>(&window, QString::fromLatin1(name)); }
-  QRadioButton* Option(const char* name) { return Control<QRadioButton>(&window, QString::fromLatin1(name)); }
-  QComboBox* List(const char* name) { return Control<QComboBox>(&window, QString::fromLatin1(name)); }
-  QPushButton* Button(const char* name) { return Control<QPushButton>(&window, QString::fromLatin1(name)); }
-  QAction* Action(const char* name) { return Control<QAction>(&window, QString::fromLatin1(name)); }
-  QString Text(const char* name) { return Box(name)->text(); }
+  QWidget& Window() override { return window; }
 
-  // Clicks into the box, selects what it holds and types over it.
-  void TypeInto(const char* name, const QString& text) {
-    QLineEdit* box = Box(name);
-    QTest::mouseClick(box, Qt::LeftButton);
-    ASSERT_EQ(suitetest::Focus(), box) << name;
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    suitetest::Type(text);
-  }
-  void TypeCase1() {
-    for (const Entry& e : kCase1) TypeInto(e.box, QString::fromUtf8(e.text));
-  }
   // Chooses an entry of a type list in its drop-down, as a user would.
   void Choose(const char* list, int entry) {
     QComboBox* box = List(list);
@@ -73,7 +56,6 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_EQ(box->currentIndex(), entry);
     ASSERT_FALSE(view->isVisible());
   }
-  void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
 
   // The five commands that need a finished computation, buttons then menu items.
   std::vector<bool> ResultCommands() {
