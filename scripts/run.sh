@@ -10,9 +10,9 @@ case $program in
 esac
 bash scripts/setup.sh
 build=${BUILD_DIR:-build}
-exe=$(find "$build" -type f -name "$program" -perm -u+x 2>/dev/null | head -n 1)
-if [[ -z $exe ]]; then
-  echo "$program has no window yet; nothing to start."
-  exit 0
+exe=$build/$program/$program
+if [[ ! -x $exe ]]; then
+  echo "$program was not built (see the output above)." >&2
+  exit 1
 fi
 exec "$exe"

@@ -48,8 +48,8 @@ printf '%-10s %10s %8s %12s\n' program "start ms" ratio "peak MiB"
 row() { awk -v p="$1" -v ms="$2" -v kb="$3" -v base="$bare_ms" 'BEGIN {printf "%-10s %10.1f %8.2f %12.1f\n", p, ms, ms / base, kb / 1024}'; }
 row bare "$bare_ms" "$bare_kb"
 for p in "${programs[@]}"; do
-  exe=$(find "$build" -maxdepth 3 -type f -name "$p" -perm -u+x | head -n 1)
-  if [[ -z $exe ]]; then echo "$p: not built"; continue; fi
+  exe=$build/$p/$p
+  if [[ ! -x $exe ]]; then echo "$p: not built"; continue; fi
   DISPLAY=$display "$work/mapwait" "$exe" >/dev/null || true
   read -r ms kb < <(measure "$exe")
   row "$p" "$ms" "$kb"
