@@ -22,6 +22,16 @@ QFont SongFont(double pointSize) {
   return font;
 }
 
+QFont SongFontLatinFirst(double pointSize) {
+  QFont font = SongFont(pointSize);
+  QStringList families = font.families();
+  qsizetype fallback = 0;
+  while (fallback < families.size() && !families[fallback].startsWith(QStringLiteral("Noto"))) ++fallback;
+  families.insert(fallback, QStringLiteral("DejaVu Serif"));
+  font.setFamilies(families);
+  return font;
+}
+
 int Twips(int twips) {
   double dpi = 96.0;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) dpi = screen->logicalDotsPerInchY();

@@ -77,22 +77,10 @@ constexpr ItemRow kGeometryRows[] = {
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
-// The Song face of the suite for the printout.  Where no real Song face is
-// installed, letters and digits come from a Latin serif face ahead of the CJK
-// fallback: the CJK fallback substitutes its own digit glyphs in Latin text,
-// and those carry no character codes into a PDF, so a printout saved or
-// printed to PDF would lose its numbers from the text that can be searched
-// and copied.
-QFont PrintFont() {
-  QFont font = suiteui::SongFont(kPrintPoints);
-  QStringList families = font.families();
-  qsizetype fallback = 0;
-  while (fallback < families.size() && !families[fallback].startsWith(QStringLiteral("Noto")))
-    ++fallback;
-  families.insert(fallback, QStringLiteral("DejaVu Serif"));
-  font.setFamilies(families);
-  return font;
-}
+// The Song face of the suite for the printout, letters and digits from a
+// Latin face where no real Song face is installed, so a printout saved or
+// printed to PDF keeps its numbers in the text that can be searched.
+QFont PrintFont() { return suiteui::SongFontLatinFirst(kPrintPoints); }
 
 }  // namespace
 

@@ -66,7 +66,7 @@ void DrawShaftDiagram(QPainter& painter, const QRectF& rect, const QColor& foreg
   painter.setPen(pen);
   for (const Segment& s : kSegments) painter.drawLine(QLineF(map(s.x1, s.y1), map(s.x2, s.y2)));
 
-  QFont font = suiteui::SongFont(12);
+  QFont font = suiteui::SongFontLatinFirst(12);  // the labels are Latin letters and digits
   font.setPixelSize(std::max(1, qRound(rect.height() * kLabelTwips / kBoxHeightTwips)));
   painter.setFont(font);
   const QFontMetricsF metrics(font);

@@ -18,6 +18,13 @@ namespace suiteui {
 // 宋体 where it exists, otherwise an installed serif CJK face.
 QFont SongFont(double pointSize);
 
+// The same Song face, but where no real Song face is installed, letters and
+// digits come from a Latin serif face ahead of the CJK fallback.  For texts
+// that are mostly Latin: the CJK collection is not opened for them (a start
+// faster by its loading), and printed to PDF their digits keep their
+// character codes (the CJK fallback's substituted digit glyphs carry none).
+QFont SongFontLatinFirst(double pointSize);
+
 // Twips (1/1440 inch) to device-independent pixels for the primary screen.
 int Twips(int twips);
 
