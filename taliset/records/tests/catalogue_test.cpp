@@ -24,6 +24,7 @@
 
 #include "numtext/gbk.h"
 #include "numtext/numtext.h"
+#include "records_testing/builders.h"
 
 namespace fs = std::filesystem;
 using namespace taliset;
@@ -33,17 +34,7 @@ namespace {
 
 BearingRecord Bearing(std::string model, int type, int d, float e, float Y1, float Y2, float Cr, int D = 0,
                       int B = 0) {
-  BearingRecord r;
-  r.Model = numtext::FixedCharacters(model, kModelChars);
-  r.Type = static_cast<std::uint8_t>(type);
-  r.d = static_cast<std::int16_t>(d);
-  r.D = static_cast<std::int16_t>(D);
-  r.B = static_cast<std::int16_t>(B);
-  r.e = e;
-  r.Y1 = Y1;
-  r.Y2 = Y2;
-  r.Cr = Cr;
-  return r;
+  return taliset::records::testing::Bearing(model, type, d, D, B, e, Y1, Y2, Cr);
 }
 
 std::string Trimmed(const std::string& model) { return model.substr(0, model.find_last_not_of(' ') + 1); }

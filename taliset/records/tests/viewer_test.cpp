@@ -1,5 +1,6 @@
 // The record viewer's lines, listings and filter.
 #include "records/viewer.h"
+#include "records_testing/builders.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,7 @@ namespace {
 const numtext::NumberLocale kFullStop = numtext::NumberLocale::FullStop();
 const numtext::NumberLocale kComma{",", "."};
 
-ShaftRecord Shaft(const char* number, float P1, float P2, float n, int L, const char* a, const char* b) {
-  ShaftRecord r;
-  r.Number = numtext::FixedCharacters(number, kNumberChars);
-  r.P1 = P1;
-  r.P2 = P2;
-  r.n = n;
-  r.L = static_cast<std::int16_t>(L);
-  r.ModelA = numtext::FixedCharacters(a, kModelChars);
-  r.ModelB = numtext::FixedCharacters(b, kModelChars);
-  return r;
-}
+using taliset::records::testing::Shaft;
 
 BearingRecord Bearing(const char* model, int d, float e, float Cr, int type) {
   BearingRecord r;

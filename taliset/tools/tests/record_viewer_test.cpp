@@ -30,23 +30,9 @@ using testing::FileBytes;
 using testing::Slots;
 using testing::WriteBytes;
 
-ShaftRecord Shaft(const char* number, float P1, float P2, float n, int L, const char* a, const char* b) {
-  ShaftRecord r;
-  r.Number = numtext::FixedCharacters(number, kNumberChars);
-  r.P1 = P1;
-  r.P2 = P2;
-  r.n = n;
-  r.L = static_cast<std::int16_t>(L);
-  r.ModelA = numtext::FixedCharacters(a, kModelChars);
-  r.ModelB = numtext::FixedCharacters(b, kModelChars);
-  return r;
-}
+using records::testing::Shaft;
 
-BearingRecord Bearing(const char* model, int type, int d, int D, int B, float e, float Y1, float Y2, float Cr) {
-  BearingRecord r = testing::Rec("", type, d, D, B, e, Y1, Y2, Cr);
-  r.Model = numtext::FixedCharacters(model, kModelChars);
-  return r;
-}
+using records::testing::Bearing;
 
 std::string ShaftSlots(const std::vector<ShaftRecord>& records) {
   std::string bytes;

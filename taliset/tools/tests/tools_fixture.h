@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "records/record_files.h"
+#include "records_testing/builders.h"
 #include "suitetest/window_test.h"
 
 // Readable QString values in failure messages.
@@ -34,17 +35,7 @@ inline void TypeCharacter(QWidget* box, const QString& character) {
 // A catalogue record; the model is padded to its 12 characters.
 inline BearingRecord Rec(const std::string& model, int type, int d, int D, int B, float e, float Y1, float Y2,
                          float Cr) {
-  BearingRecord r;
-  r.Model = model + std::string(model.size() < 12 ? 12 - model.size() : 0, ' ');
-  r.Type = static_cast<std::uint8_t>(type);
-  r.d = static_cast<std::int16_t>(d);
-  r.D = static_cast<std::int16_t>(D);
-  r.B = static_cast<std::int16_t>(B);
-  r.e = e;
-  r.Y1 = Y1;
-  r.Y2 = Y2;
-  r.Cr = Cr;
-  return r;
+  return records::testing::Bearing(model, type, d, D, B, e, Y1, Y2, Cr);
 }
 
 // The slots of `records`, back to back, as bearing.sav holds them.
