@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "engine/bearing_type.h"
+#include "box_colours.h"
 #include "suiteui/look.h"
 #include "talisetui/key_box.h"
 #include "talisetui/shaft_diagram.h"
@@ -33,8 +34,6 @@ namespace {
 using suiteui::Q;
 using suiteui::Twips;
 
-const QColor kLightCyan(192, 255, 255);   // the key boxes
-const QColor kLightGreen(192, 255, 192);  // the numeric boxes
 
 // The widest texts the key boxes take, in GBK bytes.
 constexpr int kNumberBytes = 15;

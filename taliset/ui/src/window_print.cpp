@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "box_colours.h"
 #include "suiteui/dialogs.h"
 #include "talisetui/shaft_diagram.h"
 
@@ -19,8 +20,6 @@ namespace taliset {
 namespace {
 
 const QColor kWhite(255, 255, 255);
-const QColor kLightGreen(192, 255, 192);
-const QColor kLightCyan(192, 255, 255);
 
 // The desktop's colours standing in for the system colours of the look:
 // the ground of windows and frames ("border grey") and the ground of text
