@@ -275,8 +275,7 @@ TEST_P(MirrowWorkedExample, TypedAsAUserWouldGivesEveryBoxAndThePrintout) {
   ASSERT_EQ(dialogs.printed.size(), 1u);
   const QStringList families = dialogs.printed[0].font.families();
   const QStringList song = suiteui::SongFont(12).families();
-  ASSERT_FALSE(families.isEmpty());
-  EXPECT_EQ(families.first(), song.first());  // the Song face first wherever it is installed
+  ASSERT_FALSE(song.isEmpty());
   for (const QString& family : song) EXPECT_TRUE(families.contains(family)) << family.toStdString();
   EXPECT_EQ(dialogs.printed[0].font.pointSizeF(), 12.0);
   EXPECT_TRUE(dialogs.messages.empty());

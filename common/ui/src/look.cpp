@@ -2,21 +2,74 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
 
 namespace suiteui {
 
+namespace {
+
+// Font faces are named once, to faces that are installed.  A family that is
+// not installed makes the toolkit ask fontconfig for a sorted list of
+// substitutes, a few milliseconds each time, and a face that lacks the
+// Chinese characters makes it search again for one that has them.
+
+const QStringList& InstalledFamilies() {
+  static const QStringList families = QFontDatabase::families();
+  return families;
+}
+
+QString FirstInstalled(std::initializer_list<const char16_t*> candidates) {
+  for (const char16_t* candidate : candidates) {
+    const QString family = QString::fromUtf16(candidate);
+    if (InstalledFamilies().contains(family)) return family;
+  }
+  return {};
+}
+
+// Simplified Chinese faces, in the order Debian's fontconfig prefers them.
+QString ChineseSans() {
+  return FirstInstalled({u"Noto Sans CJK SC", u"Source Han Sans SC", u"Source Han Sans CN",
+                         u"WenQuanYi Micro Hei", u"WenQuanYi Zen Hei", u"Droid Sans Fallback"});
+}
+
+// 宋体 under one of its names where installed, otherwise a Song-style (serif)
+// Simplified Chinese face, otherwise a sans one; empty when none exists.
+const QString& SongFamily() {
+  static const QString family = [] {
+    QString song = FirstInstalled({u"SimSun", u"宋体", u"NSimSun", u"Noto Serif CJK SC", u"Source Han Serif SC",
+                                   u"Source Han Serif CN", u"AR PL UMing CN"});
+    return song.isEmpty() ? ChineseSans() : song;
+  }();
+  return family;
+}
+
+bool RealSongInstalled() { return SongFamily() == u"SimSun" || SongFamily() == u"宋体" || SongFamily() == u"NSimSun"; }
+
+}  // namespace
+
 QFont SongFont(double pointSize) {
   QFont font;
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("NSimSun"),
-                    QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                    QStringLiteral("serif")});
+  if (!SongFamily().isEmpty()) {
+    font.setFamilies({SongFamily()});
+  } else {  // no Chinese face known by name: let the toolkit search
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("NSimSun"),
+                      QStringLiteral("serif")});
+  }
   font.setStyleHint(QFont::Serif);
   font.setPointSizeF(pointSize);
   return font;
@@ -24,12 +77,29 @@ QFont SongFont(double pointSize) {
 
 QFont SongFontLatinFirst(double pointSize) {
   QFont font = SongFont(pointSize);
-  QStringList families = font.families();
-  qsizetype fallback = 0;
-  while (fallback < families.size() && !families[fallback].startsWith(QStringLiteral("Noto"))) ++fallback;
-  families.insert(fallback, QStringLiteral("DejaVu Serif"));
-  font.setFamilies(families);
+  if (RealSongInstalled()) return font;
+  static const QString latin = FirstInstalled({u"DejaVu Serif", u"Liberation Serif", u"Noto Serif", u"FreeSerif"});
+  if (!latin.isEmpty()) font.setFamilies(QStringList{latin} + font.families());
   return font;
+}
+
+void UseChineseInterfaceFont(QApplication& /*app*/) {
+  const QString chinese = ChineseSans();
+  if (chinese.isEmpty()) return;
+  QFont font = QApplication::font();
+  QString latin = font.family();
+  // A desktop without settings of its own names a generic face ("Sans
+  // Serif"): the toolkit lists it among the families, but looks it up
+  // again through fontconfig for every script it meets.
+  static const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace"),
+                                      QStringLiteral("sans-serif"), QStringLiteral("sans"), QStringLiteral("serif")};
+  if (generic.contains(latin, Qt::CaseInsensitive) || !InstalledFamilies().contains(latin))
+    latin = FirstInstalled({u"DejaVu Sans", u"Liberation Sans", u"Noto Sans", u"FreeSans"});
+  QStringList families;
+  if (!latin.isEmpty()) families << latin;
+  if (latin != chinese) families << chinese;
+  font.setFamilies(families);
+  QApplication::setFont(font);
 }
 
 int Twips(int twips) {
@@ -53,17 +123,99 @@ bool InstallChineseTranslation(QCoreApplication& app) {
   return QCoreApplication::installTranslator(translator);
 }
 
+namespace {
+
+// An icon read from its files only when it is first drawn.
+class DeferredIconEngine : public QIconEngine {
+ public:
+  explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return Icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("deferred"); }
+  QIconEngine* clone() const override {
+    auto* copy = new DeferredIconEngine(make_);
+    copy->icon_ = icon_;
+    return copy;
+  }
+
+ private:
+  const QIcon& Icon() {
+    if (!icon_) icon_ = std::make_unique<QIcon>(make_());
+    return *icon_;
+  }
+
+  std::function<QIcon()> make_;
+  std::shared_ptr<QIcon> icon_;
+};
+
+// Every menu bar builds an overflow button at once, and the style reads its
+// arrow from image files; the first image read without a known format loads
+// every image plug-in of the toolkit, a noticeable part of a start, for a
+// button that shows only when the menus do not fit.  The arrow is read when
+// it is first drawn instead.
+class SuiteStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+      QPointer<QStyle> base(baseStyle());
+      return QIcon(new DeferredIconEngine([base, icon] { return base ? base->standardIcon(icon) : QIcon(); }));
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+};
+
+// Sets the program's icon once the first window has been shown and drawn.
+// The icon is a scalable picture that the window system wants in several
+// pixel sizes; reading and drawing it takes a good part of a start, which
+// the first window need not wait for.  Windows without an icon of their own
+// take it up then.
+class IconAfterFirstFrame : public QObject {
+ public:
+  IconAfterFirstFrame(QApplication& app, QString icon) : QObject(&app), icon_(std::move(icon)) {
+    app.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        if (QFile::exists(icon_)) QApplication::setWindowIcon(QIcon(icon_));
+        deleteLater();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QString icon_;
+};
+
+}  // namespace
+
 void PrepareApplication(QApplication& app, const QString& program) {
   InstallChineseTranslation(app);
+  QApplication::setStyle(new SuiteStyle(QApplication::style()->name()));
+  UseChineseInterfaceFont(app);  // after the style, which brings the desktop's fonts
   QGuiApplication::setDesktopFileName(program);
-  // The icon is a scalable picture that the window system wants in several
-  // pixel sizes; drawing them takes about a tenth of a start.  It is set as
-  // soon as the event loop runs, so the first window appears without waiting
-  // for it; windows without an icon of their own take it up then.
-  const QString icon = QStringLiteral(":/icons/%1.svg").arg(program);
-  QTimer::singleShot(0, &app, [icon] {
-    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
-  });
+  new IconAfterFirstFrame(app, QStringLiteral(":/icons/%1.svg").arg(program));
 }
 
 }  // namespace suiteui

@@ -1,7 +1,9 @@
 // Times a window from the start of main() to the end of its first paint and
 // prints the milliseconds.  "first_paint_probe main" shows taliset's main
-// window, "first_paint_probe bare" a plain window with a few widgets for
-// comparison; run both alternately, each in a fresh process
+// window as the program starts it (and prints its size on standard error),
+// "first_paint_probe bare [WxH]" a plain Qt window with a few widgets (one
+// Chinese label) and nothing else, for comparison, at its own size or at
+// W x H pixels; run both alternately, each in a fresh process
 // (scripts/first_paint.sh does).
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
   clock.start();
   const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
   QApplication app(argc, argv);
-  suiteui::PrepareApplication(app, QStringLiteral("taliset"));
+  if (!bare) suiteui::PrepareApplication(app, QStringLiteral("taliset"));
   suiteui::QtDialogs dialogs;
   FirstFrame frame(clock);
 
@@ -63,10 +65,13 @@ int main(int argc, char** argv) {
     layout->addWidget(new QLabel(QStringLiteral("功率(P)")));
     layout->addWidget(new QLineEdit);
     layout->addWidget(new QPushButton(QStringLiteral("计  算")));
+    int width = 0, height = 0;
+    if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) == 2) window->resize(width, height);
   } else {
     window = std::make_unique<taliset::MainWindow>(dialogs);
   }
   window->installEventFilter(&frame);
   window->show();
+  if (!bare) std::fprintf(stderr, "%dx%d\n", window->width(), window->height());
   return app.exec();
 }

@@ -41,9 +41,16 @@ numtext::NumberLocale UserNumberLocale();
 // translation is not installed.
 bool InstallChineseTranslation(QCoreApplication& app);
 
+// The interface font: the desktop's face for letters and digits, and for
+// Chinese an installed Simplified Chinese face, named outright (not found
+// by a search at the first Chinese character, which also may come up with
+// the Japanese glyph forms).  Unchanged where no such face is installed.
+void UseChineseInterfaceFont(QApplication& app);
+
 // What every program does before its first window: Qt's Chinese texts, the
-// desktop file name (so the desktop matches windows to the menu entry) and
-// the program's icon from the resource ":/icons/<program>.svg".
+// interface font, the desktop file name (so the desktop matches windows to
+// the menu entry), the style, and the program's icon from the resource
+// ":/icons/<program>.svg" once the first window is on screen.
 void PrepareApplication(QApplication& app, const QString& program);
 
 }  // namespace suiteui
