@@ -33,24 +33,26 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
-# Median start-up time (ms) and the peak memory (kB) of that run.
-measure() {
-  local exe=$1 i
-  for ((i = 0; i < runs; i++)); do
-    DISPLAY=$display QT_QPA_PLATFORM=xcb "$work/mapwait" "$exe" || echo "$exe: run $i failed" >&2
-  done | sort -n | awk '{t[NR]=$1; m[NR]=$2} END {k=int((NR+1)/2); if (NR) print t[k], m[k]; else print 0, 0}'
-}
-
-# One start first, so every program meets warm caches as a user's second start does.
-DISPLAY=$display "$work/mapwait" "$work/bare" >/dev/null
-read -r bare_ms bare_kb < <(measure "$work/bare")
-printf '%-10s %10s %8s %12s\n' program "start ms" ratio "peak MiB"
-row() { awk -v p="$1" -v ms="$2" -v kb="$3" -v base="$bare_ms" 'BEGIN {printf "%-10s %10.1f %8.2f %12.1f\n", p, ms, ms / base, kb / 1024}'; }
-row bare "$bare_ms" "$bare_kb"
+# All programs and the bare window are started in turn, RUNS rounds, so a
+# busy moment of the machine hits them alike; one start of each first, so
+# every program meets warm caches as a user's second start does.
+exes=("$work/bare")
+names=(bare)
 for p in "${programs[@]}"; do
-  exe=$build/$p/$p
-  if [[ ! -x $exe ]]; then echo "$p: not built"; continue; fi
-  DISPLAY=$display "$work/mapwait" "$exe" >/dev/null || true
-  read -r ms kb < <(measure "$exe")
-  row "$p" "$ms" "$kb"
+  if [[ -x $build/$p/$p ]]; then exes+=("$build/$p/$p"); names+=("$p"); else echo "$p: not built"; fi
+done
+for exe in "${exes[@]}"; do DISPLAY=$display "$work/mapwait" "$exe" >/dev/null || true; done
+declare -A times
+for ((i = 0; i < runs; i++)); do
+  for k in "${!exes[@]}"; do
+    times[$k]+="$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$work/mapwait" "${exes[$k]}" || echo "${exes[$k]}: run $i failed" >&2)"$'\n'
+  done
+done
+# Median start-up time (ms) and the peak memory (kB) of that run.
+median() { sort -n | awk 'NF {t[++n]=$1; m[n]=$2} END {k=int((n+1)/2); if (n) print t[k], m[k]; else print 0, 0}'; }
+read -r bare_ms bare_kb < <(printf '%s' "${times[0]}" | median)
+printf '%-10s %10s %8s %12s\n' program "start ms" ratio "peak MiB"
+for k in "${!exes[@]}"; do
+  read -r ms kb < <(printf '%s' "${times[$k]}" | median)
+  awk -v p="${names[$k]}" -v ms="$ms" -v kb="$kb" -v base="$bare_ms" 'BEGIN {printf "%-10s %10.1f %8.2f %12.1f\n", p, ms, ms / base, kb / 1024}'
 done
