@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstring>
@@ -24,27 +25,35 @@
 
 namespace {
 
-// Ends the program once the window's first frame has been painted and
-// flushed: the update request paints every widget before it returns.
+// Stamps the end of the window's first frame and then ends the program.  The
+// frame is painted and flushed while the window's first expose event is
+// handled; the next event the program delivers, to whatever object, comes
+// after that — and before anything the program put off until the window was
+// on screen (the window icon), which the stamp therefore leaves out.
 class FirstFrame : public QObject {
  public:
-  explicit FirstFrame(const QElapsedTimer& clock) : clock_(clock) {}
+  FirstFrame(const QElapsedTimer& clock, const QWidget& window) : clock_(clock), window_(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::UpdateRequest && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, [this] {
-        std::printf("%.2f\n", static_cast<double>(clock_.nsecsElapsed()) / 1e6);
-        QCoreApplication::quit();
-      });
+    if (done_) return false;
+    if (exposed_) {
+      done_ = true;
+      std::printf("%.2f\n", static_cast<double>(clock_.nsecsElapsed()) / 1e6);
+      std::fflush(stdout);
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    } else if (event->type() == QEvent::Expose && watched == window_.windowHandle() &&
+               window_.windowHandle()->isExposed()) {
+      exposed_ = true;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
   }
 
  private:
   const QElapsedTimer& clock_;
-  bool seen_ = false;
+  const QWidget& window_;
+  bool exposed_ = false;
+  bool done_ = false;
 };
 
 }  // namespace
@@ -56,7 +65,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (!bare) suiteui::PrepareApplication(app, QStringLiteral("taliset"));
   suiteui::QtDialogs dialogs;
-  FirstFrame frame(clock);
 
   std::unique_ptr<QWidget> window;
   if (bare) {
@@ -70,7 +78,8 @@ int main(int argc, char** argv) {
   } else {
     window = std::make_unique<taliset::MainWindow>(dialogs);
   }
-  window->installEventFilter(&frame);
+  FirstFrame frame(clock, *window);
+  app.installEventFilter(&frame);  // ahead of the program's own filters
   window->show();
   if (!bare) std::fprintf(stderr, "%dx%d\n", window->width(), window->height());
   return app.exec();
