@@ -84,21 +84,25 @@ QFont SongFontLatinFirst(double pointSize) {
 }
 
 void UseChineseInterfaceFont(QApplication& /*app*/) {
-  const QString chinese = ChineseSans();
-  if (chinese.isEmpty()) return;
+  // Texts are Simplified Chinese: where the interface face lacks a
+  // character, fontconfig is to offer the Simplified Chinese faces first
+  // (by default it goes by the locale, and under an English or C locale
+  // the Japanese glyph forms come first).  Before the font database loads.
+  if (qEnvironmentVariableIsEmpty("FC_LANG")) qputenv("FC_LANG", "zh-cn");
+  if (ChineseSans().isEmpty()) return;
   QFont font = QApplication::font();
-  QString latin = font.family();
+  const QString desktop = font.family();
   // A desktop without settings of its own names a generic face ("Sans
   // Serif"): the toolkit lists it among the families, but looks it up
-  // again through fontconfig for every script it meets.
+  // through fontconfig again for every script it meets.  A real face is
+  // named instead; the Chinese one is found once, at the first Chinese
+  // character.
   static const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace"),
                                       QStringLiteral("sans-serif"), QStringLiteral("sans"), QStringLiteral("serif")};
-  if (generic.contains(latin, Qt::CaseInsensitive) || !InstalledFamilies().contains(latin))
-    latin = FirstInstalled({u"DejaVu Sans", u"Liberation Sans", u"Noto Sans", u"FreeSans"});
-  QStringList families;
-  if (!latin.isEmpty()) families << latin;
-  if (latin != chinese) families << chinese;
-  font.setFamilies(families);
+  if (!generic.contains(desktop, Qt::CaseInsensitive) && InstalledFamilies().contains(desktop)) return;
+  const QString latin = FirstInstalled({u"DejaVu Sans", u"Liberation Sans", u"Noto Sans", u"FreeSans"});
+  if (latin.isEmpty()) return;
+  font.setFamilies({latin});
   QApplication::setFont(font);
 }
 

@@ -39,13 +39,14 @@ std::vector<std::pair<QString, qsizetype>> Runs(const QFont& font, const QString
 bool Installed(const QString& family) { return QFontDatabase::families().contains(family); }
 
 // The test program sets the interface font as the programs do.  Letters and
-// digits stay in the desktop's Latin face; Chinese comes from the Simplified
-// Chinese face, not from the Japanese one a search by fontconfig may pick.
+// digits come from a real Latin face named outright (not the generic "Sans
+// Serif"); Chinese from the Simplified Chinese face, not the Japanese one
+// fontconfig offers first under a C or English locale.
 TEST(InterfaceFont, LatinFromTheDesktopFaceAndChineseFromTheSimplifiedFace) {
   if (!Installed(QStringLiteral("Noto Sans CJK SC")) || !Installed(QStringLiteral("DejaVu Sans")))
     GTEST_SKIP() << "the suite's fonts are not installed";
   const QFont font = QApplication::font();
-  EXPECT_EQ(font.families(), (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")}));
+  EXPECT_EQ(font.families(), QStringList{QStringLiteral("DejaVu Sans")});
   const auto runs = Runs(QLabel().font(), QStringLiteral("6208 深沟球"));
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].first, QStringLiteral("DejaVu Sans"));

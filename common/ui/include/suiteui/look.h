@@ -41,10 +41,11 @@ numtext::NumberLocale UserNumberLocale();
 // translation is not installed.
 bool InstallChineseTranslation(QCoreApplication& app);
 
-// The interface font: the desktop's face for letters and digits, and for
-// Chinese an installed Simplified Chinese face, named outright (not found
-// by a search at the first Chinese character, which also may come up with
-// the Japanese glyph forms).  Unchanged where no such face is installed.
+// The interface font: where the desktop names only a generic face ("Sans
+// Serif"), a real Latin face named outright; and fontconfig told that the
+// texts are Simplified Chinese, so that Chinese characters come from the
+// Simplified Chinese face even under a C or English locale (not with the
+// Japanese glyph forms).  Call before the first font is used.
 void UseChineseInterfaceFont(QApplication& app);
 
 // What every program does before its first window: Qt's Chinese texts, the
