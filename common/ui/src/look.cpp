@@ -41,7 +41,7 @@ QString FirstInstalled(std::initializer_list<const char16_t*> candidates) {
   return {};
 }
 
-// Simplified Chinese faces, in the order Debian's fontconfig prefers them.
+// Simplified Chinese sans faces, the common ones first.
 QString ChineseSans() {
   return FirstInstalled({u"Noto Sans CJK SC", u"Source Han Sans SC", u"Source Han Sans CN",
                          u"WenQuanYi Micro Hei", u"WenQuanYi Zen Hei", u"Droid Sans Fallback"});
@@ -89,7 +89,6 @@ void UseChineseInterfaceFont(QApplication& /*app*/) {
   // (by default it goes by the locale, and under an English or C locale
   // the Japanese glyph forms come first).  Before the font database loads.
   if (qEnvironmentVariableIsEmpty("FC_LANG")) qputenv("FC_LANG", "zh-cn");
-  if (ChineseSans().isEmpty()) return;
   QFont font = QApplication::font();
   const QString desktop = font.family();
   // A desktop without settings of its own names a generic face ("Sans
