@@ -158,7 +158,7 @@ class DeferredIconEngine : public QIconEngine {
 
  private:
   const QIcon& Icon() {
-    if (!icon_) icon_ = std::make_unique<QIcon>(make_());
+    if (!icon_) icon_ = std::make_shared<QIcon>(make_());
     return *icon_;
   }
 
@@ -216,7 +216,7 @@ class IconAfterFirstFrame : public QObject {
 void PrepareApplication(QApplication& app, const QString& program) {
   InstallChineseTranslation(app);
   QApplication::setStyle(new SuiteStyle(QApplication::style()->name()));
-  UseChineseInterfaceFont(app);  // after the style, which brings the desktop's fonts
+  UseChineseInterfaceFont(app);  // before any text is measured
   QGuiApplication::setDesktopFileName(program);
   new IconAfterFirstFrame(app, QStringLiteral(":/icons/%1.svg").arg(program));
 }
