@@ -47,18 +47,22 @@ QString ChineseSans() {
                          u"WenQuanYi Micro Hei", u"WenQuanYi Zen Hei", u"Droid Sans Fallback"});
 }
 
-// 宋体 under one of its names where installed, otherwise a Song-style (serif)
-// Simplified Chinese face, otherwise a sans one; empty when none exists.
+// 宋体 under one of its names, where installed; empty otherwise.
+const QString& RealSong() {
+  static const QString family = FirstInstalled({u"SimSun", u"宋体", u"NSimSun"});
+  return family;
+}
+
+// The real Song face, otherwise a Song-style (serif) Simplified Chinese
+// face, otherwise a sans one; empty when none exists.
 const QString& SongFamily() {
   static const QString family = [] {
-    QString song = FirstInstalled({u"SimSun", u"宋体", u"NSimSun", u"Noto Serif CJK SC", u"Source Han Serif SC",
-                                   u"Source Han Serif CN", u"AR PL UMing CN"});
+    if (!RealSong().isEmpty()) return RealSong();
+    QString song = FirstInstalled({u"Noto Serif CJK SC", u"Source Han Serif SC", u"Source Han Serif CN", u"AR PL UMing CN"});
     return song.isEmpty() ? ChineseSans() : song;
   }();
   return family;
 }
-
-bool RealSongInstalled() { return SongFamily() == u"SimSun" || SongFamily() == u"宋体" || SongFamily() == u"NSimSun"; }
 
 }  // namespace
 
@@ -77,7 +81,7 @@ QFont SongFont(double pointSize) {
 
 QFont SongFontLatinFirst(double pointSize) {
   QFont font = SongFont(pointSize);
-  if (RealSongInstalled()) return font;
+  if (!RealSong().isEmpty()) return font;
   static const QString latin = FirstInstalled({u"DejaVu Serif", u"Liberation Serif", u"Noto Serif", u"FreeSerif"});
   if (!latin.isEmpty()) font.setFamilies(QStringList{latin} + font.families());
   return font;
