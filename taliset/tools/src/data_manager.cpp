@@ -29,7 +29,7 @@ using suiteui::U8;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Taliset");
+constexpr int kButtonTwips = 855;  // the buttons' least width
 const QColor kLightCyan(192, 255, 255);
 const QColor kLightGreen(192, 255, 192);
 
@@ -46,14 +46,6 @@ QLabel* Caption(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   return label;
-}
-
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(true);  // Enter presses the focused button
-  button->setMinimumSize(Twips(855), Twips(375));
-  return button;
 }
 
 // The model box's letters in upper case: ASCII and full-width Latin letters
@@ -152,10 +144,10 @@ void DataManagerUi::SetupUi(QWidget* form, QAbstractItemModel* list) {
     parameterGrid->addWidget(txtParameter[k], i, 1);
   }
 
-  cmdEdit = Button(QStringLiteral("编辑"), QStringLiteral("cmdEdit"), form);
+  cmdEdit = ToolButton(QStringLiteral("编辑"), QStringLiteral("cmdEdit"), kButtonTwips, form);
   cmdEdit->setEnabled(false);
-  cmdAdd = Button(QStringLiteral("增加"), QStringLiteral("cmdAdd"), form);
-  cmdUpdate = Button(QStringLiteral("更新"), QStringLiteral("cmdUpdate"), form);
+  cmdAdd = ToolButton(QStringLiteral("增加"), QStringLiteral("cmdAdd"), kButtonTwips, form);
+  cmdUpdate = ToolButton(QStringLiteral("更新"), QStringLiteral("cmdUpdate"), kButtonTwips, form);
   cmdUpdate->setToolTip(QStringLiteral("排 序"));
 
   auto* left = new QVBoxLayout;

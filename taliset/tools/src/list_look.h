@@ -1,10 +1,12 @@
-// The look the tool windows share: the grey of their lists and the face in
-// which their space-padded lines stay in columns.
+// What the tool windows share: the title of their messages, their buttons,
+// the grey of their lists and the face in which their space-padded lines
+// stay in columns.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +14,18 @@
 
 namespace taliset::tools {
 
+inline const QString kTitle = QStringLiteral("Taliset");
 inline const QColor kListGrey(192, 192, 192);
+
+// A command button at least `widthTwips` wide; Enter presses it when it has
+// the focus.
+inline QPushButton* ToolButton(const QString& caption, const QString& name, int widthTwips, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(true);
+  button->setMinimumSize(suiteui::Twips(widthTwips), suiteui::Twips(375));
+  return button;
+}
 
 // The lists' lines are columns of characters: a face in which a Chinese
 // character is exactly two Latin ones wide keeps them aligned.

@@ -14,6 +14,7 @@
 #include "records/catalogue.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
+#include "list_look.h"
 
 namespace taliset::tools {
 
@@ -23,27 +24,16 @@ using suiteui::Twips;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Taliset");
+constexpr int kButtonTwips = 1215;  // the buttons' least width
 const QColor kGrey(192, 192, 192);
 
 QString PathText(const std::filesystem::path& p) { return QDir::toNativeSeparators(QString::fromStdString(p.string())); }
-
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(true);  // Enter presses the focused button
-  button->setMinimumSize(Twips(1215), Twips(375));
-  return button;
-}
 
 QLineEdit* PathBox(const QString& name, QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setMinimumWidth(Twips(5535));
-  QPalette palette = box->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    palette.setColor(group, QPalette::Base, kGrey);
-  box->setPalette(palette);
+  Paint(box, QPalette::Base, kGrey);
   return box;
 }
 
@@ -97,9 +87,9 @@ void RecordCombinerUi::SetupUi(QWidget* form) {
   lblView->setObjectName(QStringLiteral("lblView"));
   lblView->setTextFormat(Qt::PlainText);
   lblView->setMinimumWidth(Twips(3600));
-  cmdStart = Button(QStringLiteral("开 始"), QStringLiteral("cmdStart"), form);
+  cmdStart = ToolButton(QStringLiteral("开 始"), QStringLiteral("cmdStart"), kButtonTwips, form);
   cmdStart->setEnabled(false);
-  cmdExit = Button(QStringLiteral("退 出>>"), QStringLiteral("cmdExit"), form);
+  cmdExit = ToolButton(QStringLiteral("退 出>>"), QStringLiteral("cmdExit"), kButtonTwips, form);
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(lblView, 1);

@@ -34,7 +34,7 @@ using suiteui::U8;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Taliset");
+constexpr int kButtonTwips = 855;  // the buttons' least width
 
 // Where the second header starts: over the power column of a shaft-system
 // line (after the number and its blank) and over the bore column of a
@@ -54,14 +54,6 @@ QListView* List(const QString& name, QAbstractItemModel* model, QWidget* parent)
   list->setMinimumSize(Twips(7695), Twips(4350));
   Paint(list, QPalette::Base, kListGrey);
   return list;
-}
-
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(true);  // Enter presses the focused button
-  button->setMinimumSize(Twips(855), Twips(375));
-  return button;
 }
 
 }  // namespace
@@ -109,9 +101,9 @@ void RecordViewerUi::SetupUi(QWidget* form, QAbstractItemModel* shafts, QAbstrac
   Paint(txtDia, QPalette::Base, kListGrey);
   txtDia->setEnabled(false);
   Label1->setBuddy(txtDia);
-  cmdSelect = Button(QStringLiteral("筛 选"), QStringLiteral("cmdSelect"), form);
+  cmdSelect = ToolButton(QStringLiteral("筛 选"), QStringLiteral("cmdSelect"), kButtonTwips, form);
   cmdSelect->setEnabled(false);
-  cmdExit = Button(QStringLiteral("退 出>>"), QStringLiteral("cmdExit"), form);
+  cmdExit = ToolButton(QStringLiteral("退 出>>"), QStringLiteral("cmdExit"), kButtonTwips, form);
 
   mnuInput = new QMenu(QStringLiteral("读进数据"), form);
   mnuInput->setObjectName(QStringLiteral("mnuInput"));
