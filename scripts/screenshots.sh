@@ -13,13 +13,15 @@ mkdir -p "$out"
 
 work=$build/startup
 mkdir -p "$work"
-cc -O2 -o "$work/mapwait" scripts/startup/mapwait.c -lX11
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and names it once it accepts clients.
+ready=$(mktemp -u)
+mkfifo "$ready"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$ready"' EXIT
+read -r -t 30 number <"$ready" || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$number
 
 for p in taliset corvane mirrow quenby pellan; do
   exe=$build/$p/$p
@@ -29,11 +31,8 @@ for p in taliset corvane mirrow quenby pellan; do
   home=$(mktemp -d)
   HOME=$home XDG_DATA_HOME=$home DISPLAY=$display QT_QPA_PLATFORM=xcb "$exe" >/dev/null 2>&1 &
   pid=$!
-  # Up when a top-level window with the program's pid has been mapped and drawn.
-  for _ in $(seq 200); do
-    DISPLAY=$display xwininfo -root -children 2>/dev/null | grep -q '^ *0x.*"' && break
-    sleep 0.05
-  done
+  DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null ||
+    { echo "$p showed no window" >&2; exit 1; }
   sleep 1  # the first frame and the deferred icon
   DISPLAY=$display import -window root "$work/$p-screen.png"
   kill "$pid"; wait "$pid" 2>/dev/null || true
