@@ -1,6 +1,11 @@
 // main() of every window test program: an offscreen QApplication (unless a
 // platform was chosen) with Qt's Chinese texts and the programs' interface
 // font, then GoogleTest.
+//
+// The state-machine tests (RapidCheck) explore with a fixed seed and a
+// bounded budget, so the test command is repeatable; RC_PARAMS set by the
+// caller wins, e.g. RC_PARAMS="max_success=5000" for a long run with a new
+// seed, or the "reproduce=" string RapidCheck prints for a failure.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +13,7 @@
 #include "suiteui/look.h"
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("RC_PARAMS")) qputenv("RC_PARAMS", "seed=20261213 max_success=100 max_size=40");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   suiteui::InstallChineseTranslation(app);
