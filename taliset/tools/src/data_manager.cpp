@@ -38,7 +38,7 @@ QLineEdit* Box(const QString& name, const QColor& colour, QWidget* parent) {
   box->setObjectName(name);
   box->setMinimumWidth(Twips(1335));
   box->setEnabled(false);
-  Paint(box, QPalette::Base, colour);
+  suiteui::SetFixedGround(box, QPalette::Base, colour);
   return box;
 }
 
@@ -104,7 +104,7 @@ void DataManagerUi::SetupUi(QWidget* form, QAbstractItemModel* list) {
   lstBearing->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lstBearing->setModel(list);
   lstBearing->setMinimumSize(Twips(6735), Twips(6300));
-  Paint(lstBearing, QPalette::Base, kListGrey);
+  suiteui::SetFixedGround(lstBearing, QPalette::Base, kListGrey);
   // The header's columns start where the list's text starts.
   lblItem->setIndent(lstBearing->frameWidth() + lstBearing->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
 

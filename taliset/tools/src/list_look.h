@@ -1,15 +1,16 @@
 // What the tool windows share: the title of their messages, their buttons,
 // the grey of their lists and the face in which their space-padded lines
-// stay in columns.
+// stay in columns.  Fixed grounds are set with suiteui::SetFixedGround, which
+// gives them dark text whatever the desktop's theme.
 #pragma once
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 
+#include "suiteui/grounds.h"
 #include "suiteui/look.h"
 
 namespace taliset::tools {
@@ -36,14 +37,6 @@ inline QFont LineFont() {
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   return font;
-}
-
-// One colour for a role in every state of the widget (active, inactive and
-// disabled look the same).
-inline void Paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = w->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) palette.setColor(group, role, colour);
-  w->setPalette(palette);
 }
 
 }  // namespace taliset::tools

@@ -25,7 +25,6 @@ using suiteui::Twips;
 namespace {
 
 constexpr int kButtonTwips = 1215;  // the buttons' least width
-const QColor kGrey(192, 192, 192);
 
 QString PathText(const std::filesystem::path& p) { return QDir::toNativeSeparators(QString::fromStdString(p.string())); }
 
@@ -33,7 +32,7 @@ QLineEdit* PathBox(const QString& name, QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setMinimumWidth(Twips(5535));
-  Paint(box, QPalette::Base, kGrey);
+  suiteui::SetFixedGround(box, QPalette::Base, kListGrey);
   return box;
 }
 

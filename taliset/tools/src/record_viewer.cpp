@@ -52,7 +52,7 @@ QListView* List(const QString& name, QAbstractItemModel* model, QWidget* parent)
   list->setToolTip(QStringLiteral("单击右键选择"));
   list->setModel(model);
   list->setMinimumSize(Twips(7695), Twips(4350));
-  Paint(list, QPalette::Base, kListGrey);
+  suiteui::SetFixedGround(list, QPalette::Base, kListGrey);
   return list;
 }
 
@@ -98,7 +98,7 @@ void RecordViewerUi::SetupUi(QWidget* form, QAbstractItemModel* shafts, QAbstrac
   txtDia = new QLineEdit(form);
   txtDia->setObjectName(QStringLiteral("txtDia"));
   txtDia->setMaximumWidth(Twips(1000));
-  Paint(txtDia, QPalette::Base, kListGrey);
+  suiteui::SetFixedGround(txtDia, QPalette::Base, kListGrey);
   txtDia->setEnabled(false);
   Label1->setBuddy(txtDia);
   cmdSelect = ToolButton(QStringLiteral("筛 选"), QStringLiteral("cmdSelect"), kButtonTwips, form);

@@ -23,6 +23,7 @@
 
 #include "engine/bearing_type.h"
 #include "box_colours.h"
+#include "suiteui/grounds.h"
 #include "suiteui/look.h"
 #include "talisetui/key_box.h"
 #include "talisetui/shaft_diagram.h"
@@ -55,18 +56,12 @@ QLabel* Label(const QString& name, const QString& caption) {
   return label;
 }
 
-void SetBackground(QLineEdit* box, const QColor& colour) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, colour);
-  box->setPalette(palette);
-}
-
 QLineEdit* NumberBox(const QString& name, const QString& text = {}, const QString& tip = {}) {
   auto* box = new QLineEdit(text);
   box->setObjectName(name);
   box->setToolTip(tip);
   box->setMinimumWidth(Twips(735));
-  SetBackground(box, kLightGreen);
+  suiteui::SetFixedGround(box, QPalette::Base, kLightGreen);
   return box;
 }
 
@@ -74,15 +69,8 @@ KeyBox* KeyField(const QString& name, int maxBytes, const QString& tip) {
   auto* box = new KeyBox(maxBytes);
   box->setObjectName(name);
   box->setToolTip(tip);
-  SetBackground(box, kLightCyan);
+  suiteui::SetFixedGround(box, QPalette::Base, kLightCyan);
   return box;
-}
-
-// The labels of the quantities that must not be zero, in the highlight colour.
-void Highlight(QWidget* widget) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
-  widget->setPalette(palette);
 }
 
 QRadioButton* Option(const QString& name, const QString& caption) {
@@ -199,7 +187,7 @@ QWidget* MainWindow::BuildParameterFrame() {
   ui_.txtParameter[3] = NumberBox(Indexed("txtParameter", 3));
   ui_.txtParameter[4] = NumberBox(Indexed("txtParameter", 4), QStringLiteral("180"));
   for (int i = 0; i < 5; ++i) grid->addWidget(ui_.txtParameter[static_cast<std::size_t>(i)], i, 1);
-  for (int highlighted : {1, 2, 4}) Highlight(ui_.lblParameter[static_cast<std::size_t>(highlighted)]);
+  for (int highlighted : {1, 2, 4}) MarkRequired(ui_.lblParameter[static_cast<std::size_t>(highlighted)]);
   grid->setColumnStretch(1, 1);
   return ui_.fraParameter;
 }
@@ -215,15 +203,12 @@ QWidget* MainWindow::BuildAssembleAndResult() {
 
   ui_.fraResult = Frame("fraResult", QStringLiteral("计算结果"));
   ui_.fraResult->setMinimumSize(Twips(2535), Twips(1695));
-  const QColor normalText = ui_.fraResult->palette().color(QPalette::WindowText);
-  Highlight(ui_.fraResult);
+  MarkRequired(ui_.fraResult);
   ui_.lblResultA = Label(QStringLiteral("lblResultA"), QStringLiteral("A轴承"));
   ui_.lblResultB = Label(QStringLiteral("lblResultB"), QStringLiteral("B轴承"));
   auto* result = new QVBoxLayout(ui_.fraResult);
   for (QLabel* label : {ui_.lblResultA, ui_.lblResultB}) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, normalText);  // only the frame caption is highlighted
-    label->setPalette(palette);
+    suiteui::SetDesktopGround(label, QPalette::Window);  // only the frame caption is highlighted
     // Room for the longest caption a run can write, so the window keeps its size.
     const int longest = label->fontMetrics().horizontalAdvance(QStringLiteral("A轴承:1.234568E+07 万小时"));
     label->setMinimumWidth(std::max(Twips(2295), longest + label->margin() * 2 + 2));
@@ -247,8 +232,8 @@ QWidget* MainWindow::BuildGearFrame() {
   const char* captions[8] = {"L1", "d1", "β1", "α1", "α2", "β2", "d2", "L2"};
   for (int i = 0; i < 8; ++i)
     ui_.lblGear[static_cast<std::size_t>(i)] = Label(Indexed("lblGear", i), Q(captions[i]));
-  Highlight(ui_.lblGear[0]);
-  Highlight(ui_.lblGear[1]);
+  MarkRequired(ui_.lblGear[0]);
+  MarkRequired(ui_.lblGear[1]);
 
   const char* tips[4] = {"齿轮跨距(mm)", "分度圆(mm)", "螺旋角", "压力角"};
   for (int i = 0; i < 8; ++i) {
@@ -299,7 +284,7 @@ QWidget* MainWindow::BuildBearingFrame(Bearing bearing) {
   for (int i = 0; i < 5; ++i)
     labels[static_cast<std::size_t>(i)] = Label(QStringLiteral("%1_%2").arg(labelName).arg(i), Q(captions[i]));
   labels[6] = Label(QStringLiteral("%1_6").arg(labelName), QStringLiteral("kN"));
-  Highlight(labels[4]);
+  MarkRequired(labels[4]);
 
   boxes[0] = KeyField(QStringLiteral("%1_0").arg(boxName), kModelBytes, QStringLiteral("例如SKF23052"));
   boxes[1] = NumberBox(QStringLiteral("%1_1").arg(boxName));

@@ -82,7 +82,10 @@ void DrawShaftDiagram(QPainter& painter, const QRectF& rect, const QColor& foreg
 ShaftDiagram::ShaftDiagram(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("picA"));
   setAutoFillBackground(true);
-  setBackgroundRole(QPalette::Base);
+  // The ground and the lines are the window's (its working and printable
+  // looks), not the text boxes' ground of the desktop.
+  setBackgroundRole(QPalette::Window);
+  setForegroundRole(QPalette::WindowText);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -94,7 +97,7 @@ QSize ShaftDiagram::minimumSizeHint() const { return sizeHint(); }
 
 void ShaftDiagram::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawShaftDiagram(painter, QRectF(rect()), palette().color(QPalette::Text));
+  DrawShaftDiagram(painter, QRectF(rect()), palette().color(foregroundRole()));
 }
 
 }  // namespace taliset

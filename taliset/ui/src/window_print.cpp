@@ -1,6 +1,5 @@
 #include "talisetui/window_print.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +12,7 @@
 
 #include "box_colours.h"
 #include "suiteui/dialogs.h"
+#include "suiteui/grounds.h"
 #include "talisetui/shaft_diagram.h"
 
 namespace taliset {
@@ -21,49 +21,52 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
-// The desktop's colours standing in for the system colours of the look:
-// the ground of windows and frames ("border grey") and the ground of text
-// areas ("window colour").
-QColor BorderGrey() { return QApplication::palette().color(QPalette::Window); }
-QColor WindowColour() { return QApplication::palette().color(QPalette::Base); }
-
-void SetRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
 bool IsKeyBox(const QLineEdit* box) {
   const QString name = box->objectName();
   return name == QLatin1String("txtParameter_0") || name == QLatin1String("txtBearingA_0") ||
          name == QLatin1String("txtBearingB_0");
 }
 
-// One look for the whole client area: `ground` behind the window, frames,
-// labels, options, check boxes and the diagram; each box and list by kind.
-void ApplyLook(QMainWindow& window, const QColor& ground, bool printable) {
-  QWidget* client = window.centralWidget();
-  SetRole(&window, QPalette::Window, ground);
+// A ground of the look: white with dark text when printable; otherwise the
+// desktop's ground and text (the system colours "border grey" for windows
+// and frames, "window colour" for text areas).  A required quantity keeps
+// its highlight on either, on white only where the highlight reads there.
+void Ground(QWidget* w, QPalette::ColorRole role, bool printable) {
+  const bool marked = role == QPalette::Window && IsMarkedRequired(w);
+  if (printable) {
+    const QColor text = marked ? suiteui::ReadableOn(kWhite, w->palette().color(QPalette::Highlight))
+                               : suiteui::kGroundText;
+    suiteui::SetFixedGround(w, role, kWhite, text);
+  } else {
+    suiteui::SetDesktopGround(w, role);
+    if (marked) MarkRequired(w);
+  }
+}
+
+// One look for the main window's client area: the window, frames, labels,
+// options, check boxes and the diagram on one ground; each box and list by
+// kind.  The tool windows are windows of their own and keep their look.
+void ApplyLook(QMainWindow& window, bool printable) {
+  Ground(&window, QPalette::Window, printable);
   window.setAutoFillBackground(true);
-  if (client) {
-    SetRole(client, QPalette::Window, ground);
+  if (QWidget* client = window.centralWidget()) {
+    Ground(client, QPalette::Window, printable);
     client->setAutoFillBackground(true);
   }
   for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->window() != &window) continue;
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
       if (qobject_cast<QComboBox*>(box->parentWidget())) continue;  // a list's own edit
-      const QColor colour = printable                                      ? kWhite
-                            : IsKeyBox(box)                                ? kLightCyan
-                            : box->objectName() == QLatin1String("txtWeight") ? WindowColour()
-                                                                           : kLightGreen;
-      SetRole(box, QPalette::Base, colour);
+      if (printable || box->objectName() == QLatin1String("txtWeight"))
+        Ground(box, QPalette::Base, printable);
+      else
+        suiteui::SetFixedGround(box, QPalette::Base, IsKeyBox(box) ? kLightCyan : kLightGreen);
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-      const QColor colour = printable ? kWhite : WindowColour();
-      SetRole(list, QPalette::Base, colour);
-      SetRole(list, QPalette::Button, printable ? kWhite : BorderGrey());
+      Ground(list, QPalette::Base, printable);
+      Ground(list, QPalette::Button, printable);
     } else if (qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) ||
                qobject_cast<QCheckBox*>(w) || qobject_cast<ShaftDiagram*>(w)) {
-      SetRole(w, QPalette::Window, ground);
+      Ground(w, QPalette::Window, printable);
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
       button->setVisible(!printable);
     }
@@ -72,9 +75,9 @@ void ApplyLook(QMainWindow& window, const QColor& ground, bool printable) {
 
 }  // namespace
 
-void ApplyPrintableLook(QMainWindow& window) { ApplyLook(window, kWhite, true); }
+void ApplyPrintableLook(QMainWindow& window) { ApplyLook(window, true); }
 
-void ApplyWorkingLook(QMainWindow& window) { ApplyLook(window, BorderGrey(), false); }
+void ApplyWorkingLook(QMainWindow& window) { ApplyLook(window, false); }
 
 void PrintMainWindow(suiteui::DialogSeam& dialogs, QMainWindow& window) {
   const QString title = QStringLiteral("Taliset");
