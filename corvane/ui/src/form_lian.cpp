@@ -27,6 +27,7 @@
 #include "corvane/table_picture.h"
 #include "files/atomic_file.h"
 #include "suiteui/dialogs.h"
+#include "suiteui/grounds.h"
 #include "suiteui/look.h"
 
 namespace corvane {
@@ -39,8 +40,10 @@ namespace {
 
 const QString kCaption = QString::fromUtf8(kFormCaption);
 
-// The classic desktop colours of the sheet: computed and locked boxes on the
-// scroll-bar grey, unlocked boxes white.
+// The classic desktop colours of the sheet, fixed so that the sheet reads
+// the same on every desktop: computed and locked boxes on the scroll-bar
+// grey (system colour 0), unlocked boxes white (the classic window and
+// caption-text colours); their text is fixed dark with them.
 const QColor kLockedGrey(212, 208, 200);
 const QColor kUnlockedWhite(255, 255, 255);
 
@@ -48,12 +51,6 @@ constexpr double kCaptionPoints = 9.0;
 constexpr double kLabelPoints = 10.5;
 
 std::string Text(const QLineEdit* box) { return U8(box->text()); }
-
-void SetBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, colour);
-  widget->setPalette(palette);
-}
 
 // Widths of the boxes: most hold a few digits, a few a 15-digit result.
 constexpr int kBoxTwips = 1100;
@@ -66,7 +63,7 @@ QLineEdit* InputBox(const char* name, QWidget* parent, int widthTwips = kBoxTwip
   box->setObjectName(QLatin1String(name));
   box->setFont(suiteui::SongFont(kLabelPoints));
   box->setFixedSize(Twips(widthTwips), Twips(kBoxHeightTwips));
-  SetBackground(box, kUnlockedWhite);
+  suiteui::SetFixedGround(box, QPalette::Base, kUnlockedWhite);
   return box;
 }
 
@@ -76,7 +73,7 @@ QLineEdit* ResultBox(const char* name, QWidget* parent, int widthTwips = kBoxTwi
   QLineEdit* box = InputBox(name, parent, widthTwips);
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::ClickFocus);
-  SetBackground(box, kLockedGrey);
+  suiteui::SetFixedGround(box, QPalette::Base, kLockedGrey);
   return box;
 }
 
@@ -382,9 +379,7 @@ void FormLian::SetupUi() {
   boldLabel.setBold(true);
   ui_.Label41->setFont(boldLabel);
   ui_.Label41->setAutoFillBackground(true);
-  QPalette labelPalette = ui_.Label41->palette();
-  labelPalette.setColor(QPalette::Window, kUnlockedWhite);
-  ui_.Label41->setPalette(labelPalette);
+  suiteui::SetFixedGround(ui_.Label41, QPalette::Window, kUnlockedWhite);
   ui_.Label41->setMargin(Twips(45));
   ui_.Label41->setMouseTracking(true);
   ui_.Cmb = new QComboBox(this);
@@ -543,7 +538,7 @@ void FormLian::OnNumericKey(QLineEdit* box, char32_t character) {
 void FormLian::Unlock(QLineEdit* box, bool& unlocked) {
   if (!unlocked) box->setReadOnly(false);
   unlocked = true;
-  SetBackground(box, kUnlockedWhite);
+  suiteui::SetFixedGround(box, QPalette::Base, kUnlockedWhite);
 }
 
 void FormLian::OnTextvChanged() {

@@ -11,6 +11,7 @@
 
 #include "pellan/cutting_calc.h"
 #include "suiteui/dialogs.h"
+#include "suiteui/grounds.h"
 #include "suiteui/look.h"
 
 namespace pellan {
@@ -20,7 +21,8 @@ namespace {
 const QString kTitle = QStringLiteral("切削速度计算");
 
 // The classic Windows inactive caption colour, used as a fixed background so
-// the window looks the same on every desktop.
+// the window looks the same on every desktop; the labels on it and the
+// result on its light yellow are written dark on every desktop too.
 const QColor kInactiveCaption(191, 205, 219);
 const QColor kResultBackground(255, 255, 192);
 
@@ -71,9 +73,7 @@ void Form1Ui::SetupUi(QWidget* form) {
                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                        Qt::WindowCloseButtonHint);
   form->setFont(suiteui::SongFont(12));
-  QPalette palette = form->palette();
-  palette.setColor(QPalette::Window, kInactiveCaption);
-  form->setPalette(palette);
+  suiteui::SetFixedGround(form, QPalette::Window, kInactiveCaption);
   form->setAutoFillBackground(true);
 
   txt1 = InputBox(QStringLiteral("txt1"), form);
@@ -114,9 +114,7 @@ void Form1Ui::SetupUi(QWidget* form) {
   lab1->setTextFormat(Qt::PlainText);
   lab1->setFont(suiteui::SongFont(15));
   lab1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette resultPalette = lab1->palette();
-  resultPalette.setColor(QPalette::Window, kResultBackground);
-  lab1->setPalette(resultPalette);
+  suiteui::SetFixedGround(lab1, QPalette::Window, kResultBackground);
   lab1->setAutoFillBackground(true);
   // The result can be selected with the mouse and copied (Ctrl+C or the
   // context menu); the label stays out of the Tab chain.

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "suiteui/dialogs.h"
+#include "suiteui/grounds.h"
 #include "suiteui/look.h"
 
 namespace quenby {
@@ -110,10 +111,7 @@ class WindowBoxes : public Boxes {
 };
 
 void SetVerdictBackground(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::Window, colour);
-  palette.setColor(QPalette::WindowText, kVerdictText);
-  label->setPalette(palette);
+  suiteui::SetFixedGround(label, QPalette::Window, colour, kVerdictText);
 }
 
 // The longest sentences a verdict label can show: every form, with numbers
