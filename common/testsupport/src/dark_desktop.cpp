@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QWidget>
@@ -95,7 +96,8 @@ std::vector<Pair> TextPairs(const QWidget& w) {
     return {{QPalette::Base, QPalette::Text}};
   if (qobject_cast<const QComboBox*>(&w)) return {{QPalette::Button, QPalette::ButtonText}};
   if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w))
-    return {{QPalette::Window, QPalette::WindowText}};
+    return {{QPalette::Window, QPalette::WindowText}, {QPalette::Base, QPalette::Text}};  // caption, mark
+  if (qobject_cast<const QMenuBar*>(&w)) return {{QPalette::Window, QPalette::ButtonText}};
   if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
     return button->text().isEmpty() ? std::vector<Pair>{} : std::vector<Pair>{{QPalette::Button, QPalette::ButtonText}};
   if (const auto* label = qobject_cast<const QLabel*>(&w))

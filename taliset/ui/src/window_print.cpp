@@ -49,6 +49,8 @@ void Ground(QWidget* w, QPalette::ColorRole role, bool printable) {
 void ApplyLook(QMainWindow& window, bool printable) {
   Ground(&window, QPalette::Window, printable);
   window.setAutoFillBackground(true);
+  // The menus keep the desktop's look (and their text on it).
+  if (QWidget* menus = window.menuWidget()) suiteui::SetDesktopGround(menus, QPalette::Window);
   if (QWidget* client = window.centralWidget()) {
     Ground(client, QPalette::Window, printable);
     client->setAutoFillBackground(true);
@@ -64,8 +66,10 @@ void ApplyLook(QMainWindow& window, bool printable) {
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
       Ground(list, QPalette::Base, printable);
       Ground(list, QPalette::Button, printable);
-    } else if (qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) ||
-               qobject_cast<QCheckBox*>(w) || qobject_cast<ShaftDiagram*>(w)) {
+    } else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+      Ground(w, QPalette::Window, printable);
+      Ground(w, QPalette::Base, printable);  // the round or square mark, empty when not chosen
+    } else if (qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<ShaftDiagram*>(w)) {
       Ground(w, QPalette::Window, printable);
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
       button->setVisible(!printable);

@@ -3,6 +3,8 @@
 // dark desktop the named grounds stay as they are, the shaft diagram stands
 // on the window's ground, and every text on a fixed ground is dark.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -198,7 +200,18 @@ TEST_F(DarkDesktopTest, TheDiagramStandsOnTheWindowsGroundNotOnTheBoxes) {
 
 TEST_F(DarkDesktopTest, ThePrintedPictureIsWhiteWithDarkTextAndTheLookComesBack) {
   TypeInto("txtParameter_1", QStringLiteral("7.5"));
-  dialogs.atQuestion = [&] { suitetest::ExpectEveryTextReadable(*window); };
+  dialogs.atQuestion = [&] {
+    suitetest::ExpectEveryTextReadable(*window);
+    // White behind every control, inside the boxes and the marks of the
+    // options too (a dark mark would print as chosen).
+    for (QWidget* w : window->centralWidget()->findChildren<QWidget*>()) {
+      const bool boxOrMark = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+      const QPalette::ColorRole ground = boxOrMark ? QPalette::Base : QPalette::Window;
+      if (w->isVisible() && !qobject_cast<QPushButton*>(w) && !w->objectName().startsWith(QLatin1String("qt_")))
+        EXPECT_EQ(Rgb(w->palette().color(ground)), Rgb(kWhite)) << w->objectName().toStdString();
+    }
+  };
   Print(MessageAnswer::Ok);
   ASSERT_EQ(dialogs.printed.size(), 1u);
   const QImage page = dialogs.printed[0].image;
