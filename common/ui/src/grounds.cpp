@@ -66,6 +66,13 @@ void SetDesktopGround(QWidget* widget, QPalette::ColorRole ground) {
   widget->setPalette(palette);
 }
 
+void SetDesktopText(QWidget* widget, QPalette::ColorRole colour) {
+  QPalette palette = widget->palette();
+  const QColor text = QApplication::palette(widget).color(QPalette::Active, colour);
+  for (QPalette::ColorGroup group : kGroups) palette.setColor(group, QPalette::WindowText, text);
+  widget->setPalette(palette);
+}
+
 double Contrast(const QColor& a, const QColor& b) {
   const double la = Luminance(a), lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

@@ -89,6 +89,14 @@ TEST(Grounds, ADesktopGroundTakesTheDesktopsTextBackFromAFixedOne) {
   EXPECT_TRUE(suitetest::UnreadableTexts(form).empty());
 }
 
+TEST(Grounds, ADesktopTextColourInEveryColourGroup) {
+  suitetest::DarkDesktop dark;
+  QLabel label(QStringLiteral("功率(P)"));
+  suiteui::SetDesktopText(&label, QPalette::Highlight);
+  for (QPalette::ColorGroup group : kGroups)
+    EXPECT_EQ(label.palette().color(group, QPalette::WindowText), QColor(61, 174, 233)) << group;
+}
+
 // The check itself: light desktop text on a light ground is found, in the
 // groups where it shows.
 TEST(Grounds, UnreadableTextsFindsLightTextOnALightGround) {

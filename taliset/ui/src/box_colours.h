@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "suiteui/grounds.h"
+
 namespace taliset {
 
 inline const QColor kLightCyan(192, 255, 255);   // the three key boxes
@@ -19,9 +21,7 @@ inline constexpr char kRequiredMark[] = "requiredQuantity";
 
 inline void MarkRequired(QWidget* widget) {
   widget->setProperty(kRequiredMark, true);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
-  widget->setPalette(palette);
+  suiteui::SetDesktopText(widget, QPalette::Highlight);
 }
 
 inline bool IsMarkedRequired(const QWidget* widget) { return widget->property(kRequiredMark).toBool(); }

@@ -39,6 +39,10 @@ void SetFixedGround(QWidget* widget, QPalette::ColorRole ground, const QColor& c
 // palette for the widget).
 void SetDesktopGround(QWidget* widget, QPalette::ColorRole ground);
 
+// The text on the widget's window ground in the desktop's colour of
+// `colour` (its highlight, say), in every colour group.
+void SetDesktopText(QWidget* widget, QPalette::ColorRole colour);
+
 // The contrast ratio of two colours by their relative luminance (sRGB), from
 // 1 (the same) to 21 (black on white).
 double Contrast(const QColor& a, const QColor& b);
