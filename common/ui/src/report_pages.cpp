@@ -1,7 +1,6 @@
 #include "suiteui/report_pages.h"
 
 #include <QBuffer>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -31,19 +30,6 @@ constexpr double kCellRise = 1.1;    // above and below a cell's text
 // looks patchy; size and the grey header rows set titles apart instead.
 constexpr double kTitlePoints = 17, kLeadPoints = 9.5, kHeadingPoints = 12.5, kTextPoints = 10.5,
                  kCaptionPoints = 10.5, kTablePoints = 9.5, kFooterPoints = 9;
-
-const QStringList& InstalledFamilies() {
-  static const QStringList families = QFontDatabase::families();
-  return families;
-}
-
-QString FirstInstalled(std::initializer_list<const char16_t*> candidates) {
-  for (const char16_t* candidate : candidates) {
-    const QString family = QString::fromUtf16(candidate);
-    if (InstalledFamilies().contains(family)) return family;
-  }
-  return {};
-}
 
 // One page's drawing, kept until the page count is known.
 using Op = std::function<void(QPainter&)>;
@@ -258,20 +244,6 @@ class Layout {
 };
 
 }  // namespace
-
-QFont ReportFont(double pointSize) {
-  QFont font = SongFontLatinFirst(pointSize);
-  static const QString latin = FirstInstalled({u"DejaVu Serif", u"Liberation Serif", u"Noto Serif", u"FreeSerif"});
-  static const QString ming = FirstInstalled({u"AR PL UMing CN", u"AR PL SungtiL GB"});
-  QStringList families = font.families();
-  if (!ming.isEmpty()) families.prepend(ming);
-  if (!latin.isEmpty()) {
-    families.removeAll(latin);
-    families.prepend(latin);
-  }
-  font.setFamilies(families);
-  return font;
-}
 
 bool PaintReport(QPagedPaintDevice& device, const report::Document& document, const FigurePainter& figures,
                  QString* error, ReportLayout* layout) {

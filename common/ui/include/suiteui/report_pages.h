@@ -11,19 +11,13 @@
 #include <vector>
 
 #include "report/document.h"
+#include "suiteui/look.h"  // ReportFont
 
 class QPagedPaintDevice;
 class QPainter;
 class QString;
 
 namespace suiteui {
-
-// The face of reports: Latin letters and digits from a Latin serif face,
-// Chinese from a Ming (Song-style) face.  Both keep every character's code in
-// a PDF, so its text layer reads back exactly as printed (a CJK collection
-// face names some ideographs by their radical twins and its digits after
-// Latin letters by none).
-QFont ReportFont(double pointSize);
 
 // Draws the document's figure number `index` (0 for the first figure) into
 // `frame`, in the painter's device units.
