@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-noto-cjk locales qt6-translations-l10n libqt6svg6 qt6-svg-dev
+          qt6-base-dev libgl-dev fonts-noto-cjk fonts-arphic-uming locales qt6-translations-l10n libqt6svg6 qt6-svg-dev
           xvfb xauth imagemagick x11-utils xdotool cups printer-driver-cups-pdf poppler-utils
           desktop-file-utils appstream librapidcheck-dev libcli11-dev nlohmann-json3-dev)
 missing=()

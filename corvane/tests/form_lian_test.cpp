@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "suitetest/pdf_printer.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -137,6 +138,49 @@ TEST_F(FormLianTest, OpensAsAnEmptySheet) {
   }
 }
 
+// The report of the worked pass: each step's caption, its rows as label,
+// value and unit, the load kind, the lubrication, the check and the verdict.
+void ExpectWorkedReport(const QString& path, bool comma) {
+  QStringList lines;
+  for (const QString& line : suitetest::PdfTextLines(path)) lines << line.simplified();
+  ASSERT_FALSE(lines.isEmpty()) << "no PDF at " << path.toStdString();
+  const QString all = lines.join(u'\n');
+  // pdftotext joins ideographs across a single blank ("一 请" reads "一请").
+  auto has = [&](const QString& text) {
+    QString squeezed = text;
+    squeezed.remove(u' ');
+    for (const QString& line : lines) {
+      QString l = line;
+      if (l.remove(u' ').contains(squeezed)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(lines.contains("滚子链传动设计报告")) << all.toStdString();
+  for (const char* caption : {"一 请输入已知参数", "二 选择链轮齿数", "三 初定中心距和计算链节数", "四 计算功率",
+                              "五 确定链节距和实际中心距", "六 验算链速", "七 工作拉力和轴上载荷",
+                              "八 选择润滑方式", "九 静强度校核"})
+    EXPECT_TRUE(has(QString::fromUtf8(caption))) << caption;
+  for (const char* row : {"功率P(kw) 7.5 kW", "主动轮转速n1(r/min) 970 r/min", "初选链排数 1 排",
+                          "从动轮转速n2(r/min) 330 r/min", "传动比i为 2.93939393939394",
+                          "估计链速v(m/s) 2 m/s (v=0.6～3m/s)", "取主动轮齿数z1 21 (z1≥15～17)", "从动轮齿数z2为 62",
+                          "取中心距a 40 p (30～50)p", "链节数Lp 124", "工作情况 平稳载荷",
+                          "工况系数ka 1 (1.0～1.2)", "计算功率Pc 6.75675675675676 kW", "实际中心距为 647 mm",
+                          "工作拉力F1为 1391.57862999084 N", "轴上载荷Fq为 1669.89435598901 N",
+                          "润滑方式 油浴或飞溅润滑 Ⅲ", "查得Q值为 21800 N", "查得q值为 1 kg/m",
+                          "中心连线与水平面斜角 20 度", "Kf值为 5.9", "取静强度安全系数s为 4 s≥(4-8)",
+                          "校核结果 静强度安全系数不满足要求"})
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(row))) << row << "\n" << all.toStdString();
+  EXPECT_TRUE(all.contains(comma ? "结果为5,389563m/s与原假不相符应重新选择链速V和齿数z1"
+                                 : "结果为5.389563m/s与原假不相符应重新选择链速V和齿数z1"))
+      << all.toStdString();
+  EXPECT_TRUE(all.contains("15.875")) << "the pitch";
+  for (const suitetest::PdfFont& font : suitetest::PdfFonts(path)) {
+    EXPECT_TRUE(font.embedded) << font.name.toStdString();
+    EXPECT_NE(font.type, "Type 3");
+  }
+  EXPECT_EQ(suitetest::PdfPageCount(path), 2);
+}
+
 // The worked pass typed as a user types it, under a full-stop and a comma
 // locale: only the speed message, a text for people, follows the locale.
 class WorkedPassTest : public FormLianTest, public ::testing::WithParamInterface<bool> {};
@@ -206,7 +250,7 @@ TEST_P(WorkedPassTest, FullPassThenSaveThenStaticCheck) {
   ASSERT_EQ(dialogs.saveRequests.size(), 1u);
   EXPECT_EQ(dialogs.saveRequests[0].proposedName, "cs.txt");
   EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, "txt");
-  EXPECT_EQ(dialogs.saveRequests[0].filter, "text(*.txt);;allfils(*.*) (*)");
+  EXPECT_EQ(dialogs.saveRequests[0].filter, "text(*.txt);;PDF文件(*.pdf);;allfils(*.*) (*)");
   EXPECT_TRUE(dialogs.messages.empty());
   const QByteArray golden = ReadFile(QStringLiteral(CORVANE_TEST_DATA "/worked_pass_cs.txt"));
   ASSERT_EQ(golden.size(), 304);
@@ -237,6 +281,19 @@ TEST_P(WorkedPassTest, FullPassThenSaveThenStaticCheck) {
   EXPECT_EQ(Lbl("Label35")->text(), "静强度安全系数不满足要求");
   EXPECT_EQ(suitetest::Focus(), Box("Textzp"));
   EXPECT_TRUE(dialogs.messages.empty());
+
+  // The whole sheet as a PDF report: a name ending in .pdf.
+  const QString pdf = folder.filePath("cs.PDF");
+  dialogs.saveAnswers.push_back(pdf);
+  Click(Button("Command6"));
+  EXPECT_TRUE(dialogs.messages.empty());
+  ExpectWorkedReport(pdf, comma);
+  // Any other name still gets the parameter file, byte for byte as before
+  // step nine (the file holds nothing of step nine).
+  const QString text = folder.filePath("again.txt");
+  dialogs.saveAnswers.push_back(text);
+  Click(Button("Command6"));
+  EXPECT_EQ(ReadFile(text), golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocales, WorkedPassTest, ::testing::Values(false, true),

@@ -40,6 +40,55 @@ QStringList PdfLines(const QString& path) {
   return lines;
 }
 
+namespace {
+
+// The standard output of a poppler tool, empty when it failed.
+QString Poppler(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+QStringList PdfTextLines(const QString& path) {
+  QStringList lines;
+  const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                              QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  for (QString line : text.split(QLatin1Char('\n'))) {
+    line.remove(QLatin1Char('\f'));
+    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+    if (!line.isEmpty()) lines.append(line);
+  }
+  return lines;
+}
+
+std::vector<PdfFont> PdfFonts(const QString& path) {
+  // name type... encoding emb sub uni object ID; the type may hold blanks
+  // ("CID TrueType"), the last six columns never do.
+  std::vector<PdfFont> fonts;
+  const QStringList lines = Poppler(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    const QStringList fields = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (fields.size() < 8) continue;
+    PdfFont font;
+    font.name = fields.first();
+    font.type = fields.mid(1, fields.size() - 7).join(QLatin1Char(' '));
+    font.embedded = fields[fields.size() - 5] == QLatin1String("yes");
+    fonts.push_back(font);
+  }
+  return fonts;
+}
+
+int PdfPageCount(const QString& path) {
+  for (const QString& line : Poppler(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n'))) {
+    if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+  }
+  return 0;
+}
+
 QImage PdfPage(const QString& path, int dpi) {
   QTemporaryDir folder;
   if (!folder.isValid()) return {};

@@ -1,16 +1,21 @@
 #include "suiteui/dialogs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace suiteui {
 
@@ -125,6 +130,8 @@ bool PrintTextOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title
     case PrintOutcome::Failed:
       ReportPrintFailure(seam, parent, title, result);
       return false;
+    case PrintOutcome::Cancelled:
+      return false;
     case PrintOutcome::NoPrinter:
       break;
   }
@@ -166,11 +173,30 @@ MessageAnswer QtDialogs::Message(QWidget* parent, const MessageRequest& request)
 
 namespace {
 
+// The extension of a file type that lists exactly one pattern "*.ext".
+std::optional<QString> SingleSuffix(const QString& filter) {
+  static const QRegularExpression patterns(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+  const QRegularExpressionMatch match = patterns.match(filter);
+  if (!match.hasMatch()) return std::nullopt;
+  const QStringList list = match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  static const QRegularExpression plain(QStringLiteral("^\\*\\.([^*?.\\[\\]]+)$"));
+  const QRegularExpressionMatch one = list.size() == 1 ? plain.match(list.first()) : QRegularExpressionMatch();
+  if (!one.hasMatch()) return std::nullopt;
+  return one.captured(1);
+}
+
 QString RunFileDialog(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, request.caption, request.directory, request.filter);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+  if (!request.defaultSuffix.isEmpty()) {
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    // A name typed without an extension takes that of the file type the
+    // user chose, where the type names exactly one ("PDF文件(*.pdf)").
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, request](const QString& filter) {
+      dialog.setDefaultSuffix(SingleSuffix(filter).value_or(request.defaultSuffix));
+    });
+  }
   if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
@@ -206,6 +232,24 @@ PrintResult QtDialogs::PrintText(QWidget*, const QStringList& lines, const QFont
 
 PrintResult QtDialogs::PrintWidget(QWidget*, QWidget& widget) {
   return PrintOnDefault([&](QPrinter& p, QString* e) { return PaintWidgetPage(p, widget, e); });
+}
+
+PrintResult QtDialogs::PrintPreview(QWidget* parent, const QString& title, const PagePainter& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog dialog(&printer, parent);
+  dialog.setWindowTitle(title);
+  // The preview and the print job both ask for the pages; what the print job
+  // got is what counts.
+  bool painted = true;
+  QString error;
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+    error.clear();
+    painted = paint(*target, &error);
+  });
+  if (dialog.exec() != QDialog::Accepted) return {PrintOutcome::Cancelled, {}};
+  if (!painted) return {PrintOutcome::Failed, error};
+  if (printer.printerState() == QPrinter::Error) return {PrintOutcome::Failed, QStringLiteral("打印机报告错误")};
+  return {};
 }
 
 bool QtDialogs::OtherCopyRunning(const QString& key) {
@@ -258,6 +302,19 @@ PrintResult ScriptedDialogs::PrintText(QWidget*, const QStringList& lines, const
 PrintResult ScriptedDialogs::PrintWidget(QWidget*, QWidget& widget) {
   if (printResult.outcome == PrintOutcome::Printed) printed.push_back({{}, {}, widget.grab().toImage()});
   return printResult;
+}
+
+PrintResult ScriptedDialogs::PrintPreview(QWidget*, const QString& title, const PagePainter& paint) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("preview.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  QString error;
+  if (!folder.isValid() || !paint(printer, &error)) return {PrintOutcome::Failed, error};
+  QFile file(path);
+  previews.push_back({title, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
+  return previewResult;
 }
 
 bool ScriptedDialogs::OtherCopyRunning(const QString&) { return otherCopyRunning; }

@@ -87,6 +87,20 @@ QFont SongFontLatinFirst(double pointSize) {
   return font;
 }
 
+QFont ReportFont(double pointSize) {
+  QFont font = SongFontLatinFirst(pointSize);
+  static const QString latin = FirstInstalled({u"DejaVu Serif", u"Liberation Serif", u"Noto Serif", u"FreeSerif"});
+  static const QString ming = FirstInstalled({u"AR PL UMing CN", u"AR PL SungtiL GB"});
+  QStringList families = font.families();
+  if (!ming.isEmpty()) families.prepend(ming);
+  if (!latin.isEmpty()) {
+    families.removeAll(latin);
+    families.prepend(latin);
+  }
+  font.setFamilies(families);
+  return font;
+}
+
 void UseChineseInterfaceFont(QApplication& /*app*/) {
   // Texts are Simplified Chinese: where the interface face lacks a
   // character, fontconfig is to offer the Simplified Chinese faces first

@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -124,6 +128,75 @@ TEST(RealDialogs, SaveDialogProposesTheNameAndReturnsTheChosenPath) {
                 QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt")});
   EXPECT_EQ(proposed, QStringLiteral("cs.txt"));
   EXPECT_EQ(chosen, folder.filePath(QStringLiteral("cs.txt")));
+}
+
+// Choosing another file type gives a name typed without an extension that
+// type's extension, not the default one.
+TEST(RealDialogs, ANameWithoutExtensionTakesThatOfTheChosenType) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(name, nullptr);
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Down);  // the second type, as the user picks it
+    name->setText(QStringLiteral("sheet"));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  suiteui::QtDialogs real;
+  const QString chosen = real.SaveFileName(
+      nullptr, {QStringLiteral("另存为"), folder.path(), QStringLiteral("cs.txt"),
+                QStringLiteral("text(*.txt);;PDF文件(*.pdf);;allfils(*.*) (*)"), QStringLiteral("txt")});
+  EXPECT_EQ(chosen, folder.filePath(QStringLiteral("sheet.pdf")));
+}
+
+// Qt's print preview through the seam: the pages the painter draws, the
+// title, and closing it prints nothing.
+TEST(RealDialogs, PrintPreviewShowsThePagesAndClosingPrintsNothing) {
+  int pagesShown = 0;
+  QString title;
+  WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
+    title = dialog->windowTitle();
+    if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) pagesShown = preview->pageCount();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  int painted = 0;
+  suiteui::QtDialogs real;
+  const suiteui::PrintResult result =
+      real.PrintPreview(nullptr, QStringLiteral("打印报告"), [&](QPrinter& printer, QString*) {
+        ++painted;
+        QPainter painter(&printer);
+        painter.drawText(100, 100, QStringLiteral("第一页"));
+        printer.newPage();
+        painter.drawText(100, 100, QStringLiteral("第二页"));
+        return true;
+      });
+  EXPECT_EQ(result.outcome, PrintOutcome::Cancelled);
+  EXPECT_EQ(title, QStringLiteral("打印报告"));
+  EXPECT_EQ(pagesShown, 2);
+  EXPECT_GE(painted, 1);
+}
+
+TEST(ScriptedDialogs, APreviewKeepsThePagesAsAPdfAndAnswersFromTheScript) {
+  suiteui::ScriptedDialogs dialogs;
+  dialogs.previewResult = {PrintOutcome::Cancelled, {}};
+  auto page = [](QPrinter& printer, QString*) {
+    QPainter painter(&printer);
+    painter.drawText(100, 100, QStringLiteral("页"));
+    return true;
+  };
+  EXPECT_EQ(dialogs.PrintPreview(nullptr, QStringLiteral("打印"), page).outcome, PrintOutcome::Cancelled);
+  ASSERT_EQ(dialogs.previews.size(), 1u);
+  EXPECT_TRUE(dialogs.previews[0].pdf.startsWith("%PDF-"));
+  const auto failing = [](QPrinter&, QString* error) {
+    *error = QStringLiteral("无法开始打印");
+    return false;
+  };
+  const suiteui::PrintResult failed = dialogs.PrintPreview(nullptr, QStringLiteral("打印"), failing);
+  EXPECT_EQ(failed.outcome, PrintOutcome::Failed);
+  EXPECT_EQ(failed.error, QStringLiteral("无法开始打印"));
 }
 
 TEST(RealDialogs, CancelledOpenDialogReturnsNothing) {

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -24,11 +25,13 @@
 #include "corvane/key_filter.h"
 #include "corvane/main_parameters.h"
 #include "corvane/reference_tables.h"
+#include "corvane/sheet_report.h"
 #include "corvane/table_picture.h"
 #include "files/atomic_file.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/grounds.h"
 #include "suiteui/look.h"
+#include "suiteui/report_pages.h"
 
 namespace corvane {
 
@@ -678,9 +681,70 @@ void FormLian::HideTables() {
 void FormLian::OnSaveClicked() {
   const QString path = dialogs_.SaveFileName(
       this, {QStringLiteral("另存为"), {}, QStringLiteral("cs.txt"),
-             QStringLiteral("text(*.txt);;allfils(*.*) (*)"), QStringLiteral("txt")});
+             QStringLiteral("text(*.txt);;PDF文件(*.pdf);;allfils(*.*) (*)"), QStringLiteral("txt")});
   if (path.isEmpty()) return;  // cancelled: nothing is written
-  SaveMainParameters(path);
+  // The dialog gives a name ending in .pdf when the PDF type was chosen.
+  if (IsPdfName(U8(path))) {
+    SaveSheetReport(path);
+  } else {
+    SaveMainParameters(path);
+  }
+}
+
+void FormLian::WriteFile(const QString& path, std::string_view bytes) {
+  const files::WriteOutcome outcome = files::WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+  if (!outcome.ok()) {
+    suiteui::ShowMessage(dialogs_, this, kCaption,
+                         Q(files::WriteFailureText(U8(QDir::toNativeSeparators(path)), outcome)),
+                         suiteui::MessageIcon::Critical);
+  }
+}
+
+SheetTexts FormLian::CurrentSheet() const {
+  SheetTexts t;
+  t.P = Text(ui_.Textp);
+  t.n1 = Text(ui_.Textn1);
+  t.zp = Text(ui_.Textzp);
+  t.n2 = Text(ui_.Textn2);
+  t.i = Text(ui_.Texti);
+  t.v = Text(ui_.Textv);
+  t.speedAdvice = U8(ui_.Label5->text());
+  t.z1 = Text(ui_.Textz1);
+  t.toothAdvice = U8(ui_.Label6->text());
+  t.z2 = Text(ui_.Textz2);
+  t.A = Text(ui_.Texta);
+  t.Lp = Text(ui_.Textlp);
+  if (const QAbstractButton* kind = ui_.loadKinds->checkedButton()) t.loadKind = U8(kind->text());
+  t.ka = Text(ui_.Textka);
+  t.serviceRange = U8(ui_.Label14->text());
+  t.Kz = Text(ui_.Textkz);
+  t.Km = Text(ui_.Textkm);
+  t.Pc = Text(ui_.Textpc);
+  t.p = Text(ui_.Textjieju);
+  t.a = Text(ui_.Textshia);
+  t.speedCheck = U8(ui_.Label22->text());
+  t.F1 = Text(ui_.Textf1);
+  t.Fq = Text(ui_.Textfq);
+  if (const QAbstractButton* method = ui_.lubrications->checkedButton()) t.lubricationOption = U8(method->text());
+  t.lubrication = U8(ui_.Label42->text());
+  t.Q = Text(ui_.TextQ);
+  t.q = Text(ui_.Textqq);
+  t.theta = Text(ui_.Textjiao);
+  t.Kf = Text(ui_.Textkf);
+  t.s = Text(ui_.Texts);
+  t.verdict = U8(ui_.Label35->text());
+  t.stepNineEnabled = ui_.stepNine->isEnabled();
+  return t;
+}
+
+void FormLian::SaveSheetReport(const QString& path) {
+  const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  const QByteArray pdf = suiteui::ReportPdf(SheetReport(CurrentSheet(), U8(when)), {});
+  if (pdf.isEmpty()) {
+    suiteui::ShowMessage(dialogs_, this, kCaption, QStringLiteral("无法生成PDF报告。"), suiteui::MessageIcon::Critical);
+    return;
+  }
+  WriteFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 void FormLian::SaveMainParameters(const QString& path) {
@@ -704,13 +768,7 @@ void FormLian::SaveMainParameters(const QString& path) {
                          suiteui::MessageIcon::Warning);
     return;
   }
-  const files::WriteOutcome outcome = files::WriteFileAtomically(
-      QFile::encodeName(path).toStdString(), MainParameterFileImage(lines.value));
-  if (!outcome.ok()) {
-    suiteui::ShowMessage(dialogs_, this, kCaption,
-                         Q(files::WriteFailureText(U8(QDir::toNativeSeparators(path)), outcome)),
-                         suiteui::MessageIcon::Critical);
-  }
+  WriteFile(path, MainParameterFileImage(lines.value));
 }
 
 }  // namespace corvane

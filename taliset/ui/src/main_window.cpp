@@ -340,6 +340,8 @@ void MainWindow::CreateActions() {
   ui_.mnuCompute = action("mnuCompute", QStringLiteral("计   算"));
   ui_.mnuCompute->setShortcut(QKeySequence(Qt::Key_F5));
   ui_.mnuSaveResult = action("mnuSaveResult", QStringLiteral("保存结果"));
+  ui_.mnuExportPdf = action("mnuExportPdf", QStringLiteral("导出PDF报告..."));
+  ui_.mnuPrintReport = action("mnuPrintReport", QStringLiteral("打印报告..."));
   ui_.mnuSaveParameter = action("mnuSaveParameter", QStringLiteral("保存参数"));
   ui_.mnuClear = action("mnuClear", QStringLiteral("清   除"));
   ui_.mnuSpace1 = action("mnuSpace1", QString());
@@ -359,8 +361,9 @@ void MainWindow::CreateActions() {
 void MainWindow::CreateMenus() {
   ui_.MnuOperation = menuBar()->addMenu(QStringLiteral("操 作(&O)"));
   ui_.MnuOperation->setObjectName(QStringLiteral("MnuOperation"));
-  ui_.MnuOperation->addActions({ui_.mnuView, ui_.mnuCompute, ui_.mnuSaveResult, ui_.mnuSaveParameter,
-                                ui_.mnuClear, ui_.mnuSpace1, ui_.mnuExit});
+  ui_.MnuOperation->addActions({ui_.mnuView, ui_.mnuCompute, ui_.mnuSaveResult, ui_.mnuExportPdf,
+                                ui_.mnuPrintReport, ui_.mnuSaveParameter, ui_.mnuClear, ui_.mnuSpace1,
+                                ui_.mnuExit});
   ui_.mnuTools = menuBar()->addMenu(QStringLiteral("工 具(&T)"));
   ui_.mnuTools->setObjectName(QStringLiteral("mnuTools"));
   ui_.mnuTools->addActions({ui_.mnuToolsCombiner, ui_.mnuToolsEditer, ui_.mnuToolsPrint});
@@ -380,6 +383,8 @@ void MainWindow::CreateConnections() {
   connect(ui_.mnuSaveParameter, &QAction::triggered, this, &MainWindow::OnSaveParameterClicked);
   connect(ui_.cmdSaveResult, &QPushButton::clicked, this, &MainWindow::OnSaveResultClicked);
   connect(ui_.mnuSaveResult, &QAction::triggered, this, &MainWindow::OnSaveResultClicked);
+  connect(ui_.mnuExportPdf, &QAction::triggered, this, &MainWindow::OnExportPdfClicked);
+  connect(ui_.mnuPrintReport, &QAction::triggered, this, &MainWindow::OnPrintReportClicked);
   connect(ui_.cmdExit, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
   connect(ui_.mnuExit, &QAction::triggered, this, &MainWindow::OnExitClicked);
   connect(ui_.mnuToolsCombiner, &QAction::triggered, this, &MainWindow::OnToolsCombinerClicked);

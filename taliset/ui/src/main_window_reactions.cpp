@@ -122,16 +122,23 @@ void MainWindow::EnableCommand(ResultCommand command) {
     case ResultCommand::cmdSaveResult: ui_.cmdSaveResult->setEnabled(true); break;
     case ResultCommand::cmdSaveParameter: ui_.cmdSaveParameter->setEnabled(true); break;
     case ResultCommand::Test: ui_.Test->setEnabled(true); break;
-    case ResultCommand::mnuSaveResult: ui_.mnuSaveResult->setEnabled(true); break;
+    case ResultCommand::mnuSaveResult: SetSaveResultMenuEnabled(true); break;
     case ResultCommand::mnuSaveParameter: ui_.mnuSaveParameter->setEnabled(true); break;
   }
 }
 
 void MainWindow::SetSaveResultEnabled(bool enabled) {
-  // The result report and the detailed export both write the last run.
+  // The result report, the detailed export and the calculation report all
+  // write the last run.
   ui_.cmdSaveResult->setEnabled(enabled);
-  ui_.mnuSaveResult->setEnabled(enabled);
+  SetSaveResultMenuEnabled(enabled);
   ui_.Test->setEnabled(enabled);
+}
+
+void MainWindow::SetSaveResultMenuEnabled(bool enabled) {
+  ui_.mnuSaveResult->setEnabled(enabled);
+  ui_.mnuExportPdf->setEnabled(enabled);
+  ui_.mnuPrintReport->setEnabled(enabled);
 }
 
 void MainWindow::SetSaveParameterEnabled(bool enabled) {

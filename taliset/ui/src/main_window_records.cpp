@@ -6,20 +6,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPrinter>
 #include <QRadioButton>
 
 #include "engine/life_engine.h"
 #include "records/lookups.h"
 #include "records/record_files.h"
+#include "reports/calculation_report.h"
 #include "reports/reports.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 #include "talisetui/key_box.h"
 #include "talisetui/main_window.h"
+#include "talisetui/report_document.h"
 
 namespace taliset {
 
@@ -182,6 +186,40 @@ void MainWindow::OnTestClicked() {
   if (path.isEmpty()) return;
   WriteOutputFile(path, reports::DetailedExportBytes(state_, U8(ui_.txtParameter[0]->text()),
                                                      ui_.optAssembleA->isChecked(), ui_.optAssembleB->isChecked()));
+}
+
+// ------------------------------------------------ the calculation report --
+
+report::Document MainWindow::CurrentCalculationReport() const {
+  reports::ReportContext context;
+  context.number = U8(ui_.txtParameter[0]->text());
+  context.assembleA = ui_.optAssembleA->isChecked();
+  context.assembleB = ui_.optAssembleB->isChecked();
+  context.dateTime = U8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+  context.locale = suiteui::UserNumberLocale();
+  return reports::CalculationReport(state_, context);
+}
+
+void MainWindow::OnExportPdfClicked() {
+  const QString path = dialogs_.SaveFileName(
+      this, {QStringLiteral("导出PDF报告"), {}, Q(reports::ProposedPdfName(U8(ui_.txtParameter[0]->text()))),
+             QStringLiteral("PDF文件(*.pdf)"), QStringLiteral("pdf")});
+  if (path.isEmpty()) return;  // cancelled: nothing is written
+  const QByteArray pdf = CalculationReportPdf(CurrentCalculationReport());
+  if (pdf.isEmpty()) {
+    ShowRecordFailure("无法生成PDF报告。");
+    return;
+  }
+  WriteOutputFile(path, pdf.toStdString());
+}
+
+void MainWindow::OnPrintReportClicked() {
+  const report::Document document = CurrentCalculationReport();
+  const suiteui::PrintResult result =
+      dialogs_.PrintPreview(this, QStringLiteral("打印报告"), [&document](QPrinter& printer, QString* error) {
+        return PaintCalculationReport(printer, document, error);
+      });
+  suiteui::ReportPrintFailure(dialogs_, this, Caption(), result);
 }
 
 }  // namespace taliset

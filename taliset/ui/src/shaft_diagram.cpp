@@ -50,7 +50,7 @@ constexpr Label kLabels[] = {
 
 }  // namespace
 
-void DrawShaftDiagram(QPainter& painter, const QRectF& rect, const QColor& foreground) {
+void DrawShaftDiagram(QPainter& painter, const QRectF& rect, const QColor& foreground, qreal lineWidth) {
   // Points are mapped by hand rather than through a flipped transform, so the
   // labels stay upright.
   const auto map = [&rect](double x, double y) {
@@ -61,8 +61,12 @@ void DrawShaftDiagram(QPainter& painter, const QRectF& rect, const QColor& foreg
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   QPen pen(foreground);
-  pen.setCosmetic(true);
-  pen.setWidth(1);
+  if (lineWidth > 0) {
+    pen.setWidthF(lineWidth);
+  } else {
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+  }
   painter.setPen(pen);
   for (const Segment& s : kSegments) painter.drawLine(QLineF(map(s.x1, s.y1), map(s.x2, s.y2)));
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace suitetest {
 
@@ -24,6 +25,22 @@ QSet<QString> PdfFiles(const QDir& folder);
 // with trailing blanks removed, ideographs the PDF names by their radical
 // twins mapped back.
 QStringList PdfLines(const QString& path);
+
+// The text layer exactly as pdftotext gives it, one entry a non-empty line
+// with trailing blanks removed: no mapping of any character.
+QStringList PdfTextLines(const QString& path);
+
+// What pdffonts lists, one entry a font: name, type and whether it is
+// embedded; empty when it cannot be read.
+struct PdfFont {
+  QString name;
+  QString type;
+  bool embedded = false;
+};
+std::vector<PdfFont> PdfFonts(const QString& path);
+
+// The number of pages (pdfinfo); 0 when it cannot be read.
+int PdfPageCount(const QString& path);
 
 // The first page at `dpi` (pdftoppm); a null image when it cannot be read.
 QImage PdfPage(const QString& path, int dpi);

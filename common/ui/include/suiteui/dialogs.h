@@ -5,6 +5,7 @@
 // from a script, so no human is needed.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -40,12 +41,17 @@ struct FileRequest {
   QString defaultSuffix;  // e.g. "txt"
 };
 
-// What became of a print job.
-enum class PrintOutcome { Printed, NoPrinter, Failed };
+// What became of a print job.  Cancelled: the user closed the print dialog
+// without printing.
+enum class PrintOutcome { Printed, NoPrinter, Failed, Cancelled };
 struct PrintResult {
   PrintOutcome outcome = PrintOutcome::Printed;
   QString error;  // the reason, for Failed
 };
+
+// Paints a document's pages on the printer it is handed (a real printer, a
+// preview or a PDF file); false with a reason when it could not.
+using PagePainter = std::function<bool(QPrinter& printer, QString* error)>;
 
 class DialogSeam {
  public:
@@ -62,6 +68,10 @@ class DialogSeam {
   // pixels at the screen's logical resolution), shrunk only where it would
   // not fit the printable area.
   virtual PrintResult PrintWidget(QWidget* parent, QWidget& widget) = 0;
+  // Qt's print dialog with a preview of the pages `paint` draws, titled
+  // `title`: the user looks at the pages, chooses a printer and prints them,
+  // or closes the preview (Cancelled).
+  virtual PrintResult PrintPreview(QWidget* parent, const QString& title, const PagePainter& paint) = 0;
   // True when another copy of the program named by `key` runs for this user;
   // the first caller holds the claim until its process ends.
   virtual bool OtherCopyRunning(const QString& key) = 0;
@@ -100,6 +110,7 @@ class QtDialogs : public DialogSeam {
   QString OpenFileName(QWidget* parent, const FileRequest& request) override;
   PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) override;
   PrintResult PrintWidget(QWidget* parent, QWidget& widget) override;
+  PrintResult PrintPreview(QWidget* parent, const QString& title, const PagePainter& paint) override;
   bool OtherCopyRunning(const QString& key) override;
 
  private:
@@ -116,12 +127,20 @@ class ScriptedDialogs : public DialogSeam {
     QFont font;
     QImage image;  // a printed widget, as it looked when it was printed
   };
+  // A print preview: the pages it showed, painted into a PDF file.
+  struct Previewed {
+    QString title;
+    QByteArray pdf;
+  };
 
   MessageAnswer Message(QWidget* parent, const MessageRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileRequest& request) override;
   QString OpenFileName(QWidget* parent, const FileRequest& request) override;
   PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) override;
   PrintResult PrintWidget(QWidget* parent, QWidget& widget) override;
+  // Paints the pages into a PDF (kept in `previews`), then answers
+  // `previewResult`; a painter that fails makes the job Failed.
+  PrintResult PrintPreview(QWidget* parent, const QString& title, const PagePainter& paint) override;
   bool OtherCopyRunning(const QString& key) override;
 
   std::vector<MessageRequest> messages;
@@ -132,6 +151,8 @@ class ScriptedDialogs : public DialogSeam {
   std::deque<QString> saveAnswers;
   std::deque<QString> openAnswers;
   PrintResult printResult;  // what every print job reports
+  std::vector<Previewed> previews;
+  PrintResult previewResult;  // what the user does in every preview
   bool otherCopyRunning = false;
 };
 

@@ -25,6 +25,13 @@ QFont SongFont(double pointSize);
 // character codes (the CJK fallback's substituted digit glyphs carry none).
 QFont SongFontLatinFirst(double pointSize);
 
+// The face of printed and PDF reports: Latin letters and digits from a
+// Latin serif face, Chinese from a Ming (Song-style) face.  Both keep every
+// character's code in a PDF, so its text layer reads back exactly as printed
+// (a CJK collection face names some ideographs by their radical twins, and
+// its digits after Latin letters by nothing).
+QFont ReportFont(double pointSize);
+
 // Twips (1/1440 inch) to device-independent pixels for the primary screen.
 int Twips(int twips);
 

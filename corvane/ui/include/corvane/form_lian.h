@@ -7,10 +7,12 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include <QWidget>
 
 #include "corvane/chain_drive.h"
+#include "corvane/sheet_report.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -142,6 +144,11 @@ class FormLian : public QWidget {
   void ShowTable(int table);
   void HideTables();
   void SaveMainParameters(const QString& path);
+  // The sheet as a PDF report, for a name ending in .pdf.
+  void SaveSheetReport(const QString& path);
+  SheetTexts CurrentSheet() const;
+  // Replaces the file at `path` atomically; a failure is shown.
+  void WriteFile(const QString& path, std::string_view bytes);
   void Unlock(QLineEdit* box, bool& unlocked);
   bool IsNumericBox(const QObject* object) const;
 

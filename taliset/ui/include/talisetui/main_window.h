@@ -6,7 +6,8 @@
 //   main_window_reactions.cpp  change reactions, type switching, compute,
 //                              clear, load and shutdown
 //   main_window_records.cpp    saving, the look-ups from the record files,
-//                              the result report and the detailed export
+//                              the result report, the detailed export and
+//                              the calculation report (PDF and printout)
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@
 
 #include "engine/life_reporter.h"
 #include "engine/shaft_state.h"
+#include "report/document.h"
 #include "suiteui/data_folder.h"
 #include "tools/record_viewer.h"
 
@@ -123,6 +125,8 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
     QAction* mnuView = nullptr;
     QAction* mnuCompute = nullptr;
     QAction* mnuSaveResult = nullptr;
+    QAction* mnuExportPdf = nullptr;
+    QAction* mnuPrintReport = nullptr;
     QAction* mnuSaveParameter = nullptr;
     QAction* mnuClear = nullptr;
     QAction* mnuSpace1 = nullptr;
@@ -156,6 +160,8 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   void OnExitClicked();
   void OnViewClicked();           // record viewer, with the records
   void OnSaveResultClicked();     // result report, with the reports
+  void OnExportPdfClicked();      // the calculation report as a PDF file
+  void OnPrintReportClicked();    // the calculation report on the printer
   void OnSaveParameterClicked();  // save parameters, with the records
   void OnToolsCombinerClicked();
   void OnToolsEditerClicked();
@@ -187,6 +193,7 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   void FillBearing(Bearing bearing);
   void SetMounting(bool assembleA, bool assembleB);
   QString AskOutputPath(const QString& caption, const QString& proposedName);
+  report::Document CurrentCalculationReport() const;
   void WriteOutputFile(const QString& path, const std::string& bytes);
   void ShowRecordFailure(const std::string& message);
 
@@ -194,6 +201,8 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   void ApplyFieldPattern(Bearing bearing, int code);
   // The five result-dependent commands; each menu item follows its button.
   void SetSaveResultEnabled(bool enabled);
+  // 保存结果's menu item and the two report commands that follow it.
+  void SetSaveResultMenuEnabled(bool enabled);
   void SetSaveParameterEnabled(bool enabled);
 
   Ui ui_;

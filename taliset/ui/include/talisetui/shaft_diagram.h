@@ -16,8 +16,11 @@ namespace taliset {
 // whose left edge is x = -500, right edge x = 3400, top edge y = 1200 and
 // bottom edge y = -1600 (y grows upwards); lines and texts are drawn in
 // `foreground`, the labels in the Song face at 12 pt of a box 2775 twips
-// high, scaled with the rectangle.
-void DrawShaftDiagram(QPainter& painter, const QRectF& rect, const QColor& foreground = Qt::black);
+// high, scaled with the rectangle.  Lines are one device pixel wide, or
+// `lineWidth` in the painter's units where it is given (on paper, where a
+// device pixel is a hairline).
+void DrawShaftDiagram(QPainter& painter, const QRectF& rect, const QColor& foreground = Qt::black,
+                      qreal lineWidth = 0);
 
 // The picture box picA: paints the sketch, the same picture every time.
 class ShaftDiagram : public QWidget {
