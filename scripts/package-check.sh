@@ -28,7 +28,7 @@ root=${CHROOT:-/var/tmp/designcalc-chroot-$release}
 deb=$(ls -t "$build"/designcalc_*.deb | head -n 1)
 echo "== package $deb, built on ${here:-this machine}, checked on $release"
 dpkg-deb -f "$deb" Depends
-lintian --allow-root "$deb" || true
+if command -v lintian >/dev/null; then lintian --allow-root "$deb" || true; else echo "(lintian not installed: no lintian report)"; fi
 
 if [[ ! -x $root/usr/bin/apt-get ]]; then
   dpkg-query -W -f='${Status}' debootstrap 2>/dev/null | grep -q "install ok installed" ||
@@ -70,7 +70,8 @@ if desktop-file-validate "$root"/usr/share/applications/*.desktop; then echo "de
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || status=1
 
 # With what it brought in, so that the next check starts from the bare release again.
-in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq --autoremove designcalc >/dev/null
+in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq --autoremove designcalc >/dev/null 2>&1 ||
+  { echo "apt-get purge failed"; status=1; }
 left=$(in_root sh -c 'ls /usr/bin/taliset /usr/bin/corvane /usr/bin/mirrow /usr/bin/quenby /usr/bin/pellan /usr/share/designcalc /usr/share/doc/designcalc 2>/dev/null' || true)
 if [[ -n $left ]]; then echo "left after removal: $left"; status=1; else echo "removed cleanly"; fi
 exit $status
