@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what the suite needs on Debian 12 (as root) and builds it.
+# Installs what the suite needs on Debian 12 or 13 (as root) and builds it.
 # Idempotent: packages already present are not fetched again, and the build
 # is incremental.  BUILD_DIR selects the build folder (default: build).
 set -euo pipefail
@@ -9,6 +9,10 @@ packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev googletest 
           qt6-base-dev libgl-dev fonts-noto-cjk fonts-arphic-uming locales qt6-translations-l10n libqt6svg6 qt6-svg-dev
           xvfb xauth imagemagick x11-utils xdotool cups printer-driver-cups-pdf poppler-utils
           desktop-file-utils appstream librapidcheck-dev libcli11-dev nlohmann-json3-dev)
+# Qt's SVG image and icon plug-ins (the programs' icons) are part of libqt6svg6
+# up to Debian 12 and a package of their own from Debian 13 on.
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+if [[ $release != 12 ]]; then packages+=(qt6-svg-plugins); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,7 +6,7 @@ namespace suitetest {
 
 bool ShowActive(QWidget& window) {
   window.show();
-  QApplication::setActiveWindow(&window);
+  window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
 }
 

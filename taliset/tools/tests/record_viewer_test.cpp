@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "suitetest/pointer.h"
 #include "suiteui/dialogs.h"
 #include "tools_fixture.h"
 
@@ -150,21 +151,24 @@ class RecordViewerTest : public ::testing::Test {
   QAction* Entry(const char* name) const { return Control<QAction>(window, QLatin1String(name)); }
   QMenu* PopUp() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
+  // Through the window, as the mouse does it: the pop-up menu opened by the
+  // right button knows where the pointer was.
   void ClickLine(int row, Qt::MouseButton button = Qt::LeftButton) const {
     QListView* v = Shown();
     const QModelIndex index = v->model()->index(row, 0);
     v->scrollTo(index);
-    QTest::mouseClick(v->viewport(), button, {}, v->visualRect(index).center());
+    suitetest::PointerClick(v->viewport(), button, v->visualRect(index).center());
   }
   int SelectedRow() const {
     const QModelIndexList selected = Shown()->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.front().row();
   }
-  // Chooses an entry of the pop-up menu with the mouse.
+  // Chooses an entry of the pop-up menu with the mouse: onto it, then a click.
   void Choose(const char* entry) const {
     QMenu* menu = PopUp();
     ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Entry(entry)).center());
+    suitetest::ChooseFromPopUp(menu, Entry(entry));
+    EXPECT_EQ(PopUp(), nullptr);  // a chosen entry closes the menu
   }
   void ClickOption(int i) const { QTest::mouseClick(Option(i), Qt::LeftButton); }
   void Filter(const QString& text, bool byEnter) const {
