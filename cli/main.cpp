@@ -49,37 +49,45 @@ Exit status: 0 every case computed, 1 some case failed (its result line is
 an error object), 2 wrong options or an input line that is not JSON.
 See designcalc(1).)";
 
+// CLI11's help, without the list of options each option excludes: the
+// descriptions say what goes together.
+class Formatter : public CLI::Formatter {
+ public:
+  std::string make_option_opts(const CLI::Option* option) const override {
+    if (option->get_type_size() == 0 || option->get_type_name().empty()) return {};
+    return " " + option->get_type_name();
+  }
+};
+
 CLI::App* AddProgram(CLI::App& app, const Calculation& calculation, Options& o) {
   CLI::App* sub = app.add_subcommand(std::string(calculation.Name()), std::string(calculation.Summary()));
+  sub->group("Programs");
   sub->add_flag("--form", o.form, "cases are forms: control names and what is typed into them");
   sub->add_flag("--describe", o.describe, "list the keys, units, defaults and ranges, then end");
-  sub->add_option("--locale", o.locale,
-                  "number conventions of this locale (e.g. de_DE.UTF-8): its decimal sign is read and "
-                  "shown where the window follows the user's locale; default the full stop");
+  sub->add_option("--locale", o.locale, "decimal sign of this locale (e.g. de_DE.UTF-8); default: full stop")
+      ->type_name("NAME");
   CLI::Option* csv = sub->add_flag("--csv", o.csv, "write a CSV table instead of JSON Lines");
   if (!calculation.DocumentName().empty()) {
     const std::string what = std::string(calculation.DocumentName());
-    CLI::Option* text = sub->add_flag("--text", o.text, "write " + what + " (UTF-8) instead of JSON");
-    CLI::Option* gbk =
-        sub->add_flag("--gbk", o.gbk, "write " + what + " byte for byte as the window writes it (GBK)");
+    CLI::Option* text = sub->add_flag("--text", o.text, "write " + what + " instead of JSON, in UTF-8");
+    CLI::Option* gbk = sub->add_flag("--gbk", o.gbk, "the same, byte for byte as the window writes it (GBK)");
     text->excludes(gbk)->excludes(csv);
     gbk->excludes(csv);
   }
-  sub->add_option("FILE", o.file, "the cases; standard input when absent or -");
+  sub->add_option("FILE", o.file, "the cases; standard input when absent or -")->type_name("");
   return sub;
 }
 
 void AddRecordOptions(CLI::App& sub, Options& o) {
-  CLI::Option* record =
-      sub.add_option("--record", o.record, "compute the shaft system stored under this number in gear.sav");
+  CLI::Option* record = sub.add_option("--record", o.record, "compute the shaft system stored under NUMBER")
+                             ->type_name("NUMBER");
   CLI::Option* all = sub.add_flag("--all-records", o.allRecords, "compute every shaft system stored in gear.sav");
   record->excludes(all);
-  sub.add_option("--data", o.data,
-                 "folder of gear.sav and bearing.sav (default: taliset's data folder, "
-                 "$XDG_DATA_HOME/taliset or ~/.local/share/taliset)");
-  sub.add_flag("--detailed", o.detailed, "with --text or --gbk: the detailed calculation export instead of the result report");
-  sub.add_option("--date", o.date, "with --text or --gbk: the date the result report names (default: today, "
-                                   "in the short date format of the user's locale)");
+  sub.add_option("--data", o.data, "folder of gear.sav and bearing.sav; default: ~/.local/share/taliset")
+      ->type_name("DIR");
+  sub.add_flag("--detailed", o.detailed, "with --text or --gbk: the detailed export, not the result report");
+  sub.add_option("--date", o.date, "with --text or --gbk: the report's date; default: today (LC_TIME)")
+      ->type_name("DATE");
 }
 
 int Usage(const std::string& message) {
@@ -95,12 +103,23 @@ int main(int argc, char** argv) {
       &quenby::ShaftCalculation(), &pellan::CuttingCalculation(),
   };
 
-  CLI::App app{"The calculations of the design calculators from the command line: JSON cases in, "
-               "JSON results (or CSV, or the windows' report files) out.",
+  // A mistyped program name is named as such, not as a missing subcommand.
+  if (argc > 1 && argv[1][0] != '-') {
+    bool known = false;
+    for (const Calculation* c : calculations) known |= c->Name() == argv[1];
+    if (!known)
+      return Usage(std::string("unknown program \"") + argv[1] + "\": one of taliset, corvane, mirrow, quenby, pellan");
+  }
+
+  CLI::App app{"designcalc: the calculations of the five design calculators from the command line.\n"
+               "JSON cases in; JSON results, a CSV table or the windows' report files out.",
                "designcalc"};
   app.require_subcommand(1);
   app.set_version_flag("--version", "designcalc " DESIGNCALC_VERSION);
   app.footer(kFooter);
+  auto formatter = std::make_shared<Formatter>();
+  formatter->label("SUBCOMMAND", "PROGRAM");
+  app.formatter(formatter);
   Options o;
   std::vector<CLI::App*> subs;
   for (const Calculation* c : calculations) subs.push_back(AddProgram(app, *c, o));

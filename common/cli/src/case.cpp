@@ -82,7 +82,7 @@ std::string DescribeText(const Calculation& calculation) {
   Table(out, "Form controls, entered in this order (--form):", d.formInputs, true);
   Table(out, "Form controls the result shows besides them (--form):", d.formShown, false);
   if (!calculation.DocumentName().empty())
-    out += "--text / --gbk write " + std::string(calculation.DocumentName()) + ".\n";
+    out += "--text and --gbk write " + std::string(calculation.DocumentName()) + ".\n";
   return out;
 }
 

@@ -60,13 +60,15 @@ class Sheet {
 
   const std::string& Text(const std::string& box) const { return text_.at(box); }
   const std::string& Label(const std::string& label) const { return labels_.at(label); }
-  bool Option(int k) const { return k == loadKind_ || k == 3 + lubrication_; }
+  // Option1..3 the load kinds, Option4..7 the lubrication methods.
+  bool Option(int k) const { return k < 3 ? k == loadKind_ : k - 3 == lubrication_; }
   bool StepNineOpen() const { return stepNine_; }
 
   // Clicks into a box and types over it; false when a character (or the
   // whole box) was refused.
   bool Type(const std::string& box, std::string_view typed) {
-    if (!Reachable(box)) return typed == text_[box];
+    if (typed == text_[box]) return true;  // nothing to type
+    if (!Reachable(box)) return false;
     Focus(box);
     designcalc::TypingRules rules;
     rules.accepts = [&](std::string_view current, bool, const designcalc::Character& c) {
@@ -495,7 +497,7 @@ class Chain : public designcalc::Calculation {
  public:
   std::string_view Name() const override { return "corvane"; }
   std::string_view Summary() const override { return "roller chain drive design in nine steps"; }
-  std::string_view DocumentName() const override { return "the main-parameter file (保存主要参数, cs.txt)"; }
+  std::string_view DocumentName() const override { return "the parameter file (cs.txt)"; }
 
   designcalc::Description Describe() const override {
     designcalc::Description d;

@@ -265,7 +265,7 @@ class Gear : public designcalc::Calculation {
  public:
   std::string_view Name() const override { return "mirrow"; }
   std::string_view Summary() const override { return "geometry of a profile-shifted cylindrical gear pair"; }
-  std::string_view DocumentName() const override { return "the twenty-line printout (打印)"; }
+  std::string_view DocumentName() const override { return "the printout (打印)"; }
 
   designcalc::Description Describe() const override {
     designcalc::Description d;

@@ -104,7 +104,7 @@ CaseResult RunForm(const designcalc::Json& input, const Settings& settings) {
 class Cutting : public designcalc::Calculation {
  public:
   std::string_view Name() const override { return "pellan"; }
-  std::string_view Summary() const override { return "spindle speed and feed rate (切削速度计算)"; }
+  std::string_view Summary() const override { return "spindle speed and feed rate of a cutting tool"; }
   std::string_view DocumentName() const override { return {}; }
 
   designcalc::Description Describe() const override {

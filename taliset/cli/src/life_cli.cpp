@@ -350,7 +350,7 @@ class Life : public designcalc::Calculation {
     return "rolling-bearing life of a shaft with up to two gears on two bearings";
   }
   std::string_view DocumentName() const override {
-    return "the result report (保存结果), or with --detailed the detailed export (详细计算数据)";
+    return "the result report (保存结果)";
   }
 
   designcalc::Description Describe() const override {
