@@ -2,8 +2,9 @@
 # Builds the suite's Debian package and tries it on a clean Debian 12 (a
 # minimal debootstrap chroot, made once in CHROOT, default /var/tmp/designcalc-chroot):
 # installs it with apt, starts each program from its installed path on the
-# offscreen platform, checks the menu entries, icons, help and metadata are in
-# place, and removes it again.  As root.
+# offscreen platform, runs designcalc from /usr/bin, checks the menu entries,
+# icons, help, manual pages and metadata are in place, and removes it again.
+# As root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -42,10 +43,19 @@ for p in taliset corvane mirrow quenby pellan; do
   done
   if [[ $rc == 124 ]]; then echo "$p: starts from /usr/bin/$p"; else echo "$p: ended with $rc"; status=1; fi
 done
+# The command-line program: started from its installed path, its manual page.
+if out=$(echo '{"v": 100, "d": 50, "fz": 0.1, "z": 4}' | in_root /usr/bin/designcalc pellan) &&
+   [[ $out == *'"S":636.9426751592357'* ]]; then
+  echo "designcalc: starts from /usr/bin/designcalc and computes"
+else
+  echo "designcalc: failed: $out"; status=1
+fi
+in_root /usr/bin/designcalc --help | grep -q "taliset" || { echo "designcalc: no help"; status=1; }
+in_root test -f /usr/share/man/man1/designcalc.1.gz || { echo "designcalc: missing its manual page"; status=1; }
 desktop-file-validate "$root"/usr/share/applications/*.desktop && echo "desktop entries valid"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 
 in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq designcalc >/dev/null
-left=$(in_root sh -c 'ls /usr/bin/taliset /usr/bin/corvane /usr/bin/mirrow /usr/bin/quenby /usr/bin/pellan /usr/share/designcalc /usr/share/doc/designcalc 2>/dev/null' || true)
+left=$(in_root sh -c 'ls /usr/bin/taliset /usr/bin/corvane /usr/bin/mirrow /usr/bin/quenby /usr/bin/pellan /usr/bin/designcalc /usr/share/designcalc /usr/share/doc/designcalc 2>/dev/null' || true)
 if [[ -n $left ]]; then echo "left after removal: $left"; status=1; else echo "removed cleanly"; fi
 exit $status
