@@ -105,6 +105,8 @@ void CaseWriter::Write(const Json* input, const CaseResult& result) {
   }
 }
 
+void CaseWriter::Flush() { out_.flush(); }
+
 void CaseWriter::WriteNotJson(std::size_t line, std::string_view what) {
   status_ = kUsage;
   const std::string message = "line " + std::to_string(line) + ": " + std::string(what);
@@ -125,7 +127,14 @@ void RunOne(const Json& value, CaseWriter& writer, const Calculation& calculatio
     writer.Write(&value, Failure("not_a_case", "a case must be a JSON object"));
     return;
   }
-  writer.Write(&value, calculation.Run(value, settings));
+  CaseResult result;
+  try {
+    result = calculation.Run(value, settings);
+  } catch (const std::exception& e) {
+    // No case may end the batch: what could not be computed says so.
+    result = Failure("internal_error", e.what());
+  }
+  writer.Write(&value, result);
 }
 
 void RunValue(const Json& value, CaseWriter& writer, const Calculation& calculation, const Settings& settings) {
@@ -150,7 +159,12 @@ int RunCases(std::istream& in, CaseWriter& writer, const Calculation& calculatio
   std::string line;
   std::size_t number = 0;
   bool firstCase = true;
-  while (std::getline(in, line)) {
+  // Results go out in blocks while more input is at hand, and at once when
+  // the next line has yet to come: a program feeding one case at a time
+  // gets each answer before it sends the next.
+  for (;;) {
+    if (in.rdbuf()->in_avail() <= 0) writer.Flush();
+    if (!std::getline(in, line)) break;
     ++number;
     if (Blank(line)) continue;
     Json value;

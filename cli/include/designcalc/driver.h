@@ -37,6 +37,8 @@ class CaseWriter {
   void WriteNotJson(std::size_t line, std::string_view what);
 
   int Status() const { return status_; }
+  // Hands what is written so far on, so a reader waiting for a line gets it.
+  void Flush();
 
  private:
   void Header();
