@@ -20,11 +20,7 @@
 namespace corvane {
 namespace {
 
-using designcalc::testing::CliLocale;
-using designcalc::testing::CliRun;
-using designcalc::testing::OneResult;
-using designcalc::testing::OrderedJson;
-using designcalc::testing::RunDesigncalc;
+using namespace designcalc::testing;
 using suitetest::Control;
 
 // What the user does, step by step down the sheet: a box typed into, an
@@ -37,11 +33,6 @@ const char* const kSteps[] = {"Textp",    "Textzp",   "Textn1",   "Textn2",  "Te
 const char* const kWorkedPass = R"({"Textp": "7.5", "Textzp": "1", "Textn1": "970", "Textn2": "330", "Textv": "5",
   "Textz1": "21", "Texta": "40", "Option1": true, "Textka": "1", "Textkz": "1.11", "Textkm": "1",
   "Textjieju": "15.875", "Option6": true, "TextQ": "21800", "Textqq": "1", "Textjiao": "20", "Texts": "4"})";
-
-struct FormCase {
-  const char* name;
-  const char* form;
-};
 
 const FormCase kForms[] = {
     // ve = 5: step nine stays shut, its boxes refuse the entries.
@@ -102,18 +93,14 @@ class CorvaneForms : public CorvaneDesigncalcTest, public ::testing::WithParamIn
 TEST_P(CorvaneForms, FormShowsWhatTheSheetShows) {
   const auto& [c, comma] = GetParam();
   suitetest::UserLocale locale(comma ? suitetest::UserLocale::Comma() : suitetest::UserLocale::FullStop());
-  const CliRun run = RunDesigncalc({"corvane", "--form", "--locale", CliLocale(comma)}, c.form);
-  EXPECT_EQ(run.status, 0) << run.err.toStdString();
-  const OrderedJson output = OneResult(run);
+  int status = -1;
+  const OrderedJson output = FormResult("corvane", c, comma, &status);
+  EXPECT_EQ(status, 0);
   Enter(nlohmann::json::parse(c.form));
   designcalc::testing::ExpectSameAsWindow(*window, output, dialogs);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, CorvaneForms, ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "Comma" : "FullStop");
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLocales, CorvaneForms, ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()), CaseName);
 
 TEST_F(CorvaneDesigncalcTest, WorkedPassRefusesStepNineWhileItIsShut) {
   const OrderedJson output = OneResult(RunDesigncalc({"corvane", "--form"}, kWorkedPass));
@@ -158,8 +145,7 @@ TEST_P(CorvaneFiles, ParameterFileAndQuantitiesMatchTheSheet) {
   EXPECT_EQ(named["speed_matches"], true);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, CorvaneFiles, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Comma" : "FullStop"; });
+INSTANTIATE_TEST_SUITE_P(BothLocales, CorvaneFiles, ::testing::Bool(), LocaleName);
 
 }  // namespace
 }  // namespace corvane

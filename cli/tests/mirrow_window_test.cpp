@@ -18,11 +18,7 @@
 namespace mirrow {
 namespace {
 
-using designcalc::testing::CliLocale;
-using designcalc::testing::CliRun;
-using designcalc::testing::OneResult;
-using designcalc::testing::OrderedJson;
-using designcalc::testing::RunDesigncalc;
+using namespace designcalc::testing;
 using suitetest::Control;
 
 // The boxes in the window's keyboard order.
@@ -31,11 +27,6 @@ const char* const kTabOrder[] = {
     "Text19", "Text20", "Text21", "Text23", "Text24", "Text25", "Text26", "Text27", "Text28", "Text29",
     "Text30", "Text31", "Text32", "Text33", "Text34", "Text35", "Text37", "Text38", "Text39", "Text40",
     "Text41", "Text42", "Text16", "Text15", "Text14", "Text13", "Text12", "Text7",  "Text6",  "Text4"};
-
-struct FormCase {
-  const char* name;
-  const char* form;
-};
 
 const FormCase kForms[] = {
     {"WorkedExample", "{}"},
@@ -73,18 +64,14 @@ class MirrowForms : public MirrowDesigncalcTest, public ::testing::WithParamInte
 TEST_P(MirrowForms, FormShowsWhatTheWindowShows) {
   const auto& [c, comma] = GetParam();
   suitetest::UserLocale locale(comma ? suitetest::UserLocale::Comma() : suitetest::UserLocale::FullStop());
-  const CliRun run = RunDesigncalc({"mirrow", "--form", "--locale", CliLocale(comma)}, c.form);
-  const OrderedJson output = OneResult(run);
+  int status = -1;
+  const OrderedJson output = FormResult("mirrow", c, comma, &status);
   Enter(nlohmann::json::parse(c.form));
   designcalc::testing::ExpectSameAsWindow(window, output, dialogs);
-  EXPECT_EQ(run.status, output.contains("error") ? 1 : 0);
+  EXPECT_EQ(status, output.contains("error") ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, MirrowForms, ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "Comma" : "FullStop");
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLocales, MirrowForms, ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()), CaseName);
 
 class MirrowFiles : public MirrowDesigncalcTest, public ::testing::WithParamInterface<bool> {};
 
@@ -117,8 +104,7 @@ TEST_P(MirrowFiles, PrintoutAndQuantitiesMatchTheWindow) {
   EXPECT_EQ(RunDesigncalc({"mirrow", "--text", "--locale", CliLocale(comma)}, quantities).out, text.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, MirrowFiles, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Comma" : "FullStop"; });
+INSTANTIATE_TEST_SUITE_P(BothLocales, MirrowFiles, ::testing::Bool(), LocaleName);
 
 }  // namespace
 }  // namespace mirrow

@@ -18,17 +18,8 @@
 namespace pellan {
 namespace {
 
-using designcalc::testing::CliLocale;
-using designcalc::testing::CliRun;
-using designcalc::testing::OneResult;
-using designcalc::testing::OrderedJson;
-using designcalc::testing::RunDesigncalc;
+using namespace designcalc::testing;
 using suitetest::Control;
-
-struct FormCase {
-  const char* name;
-  const char* form;
-};
 
 const FormCase kForms[] = {
     {"Example", R"({"txt1": "100", "txt2": "50", "txt3": "0.1", "txt4": "4"})"},
@@ -59,11 +50,11 @@ class PellanDesigncalcTest : public ::testing::TestWithParam<std::tuple<FormCase
 TEST_P(PellanDesigncalcTest, FormShowsWhatTheWindowShows) {
   const auto& [c, comma] = GetParam();
   suitetest::UserLocale locale(comma ? suitetest::UserLocale::Comma() : suitetest::UserLocale::FullStop());
-  const CliRun run = RunDesigncalc({"pellan", "--form", "--locale", CliLocale(comma)}, c.form);
-  const OrderedJson output = OneResult(run);
+  int status = -1;
+  const OrderedJson output = FormResult("pellan", c, comma, &status);
   Enter(nlohmann::json::parse(c.form));
   designcalc::testing::ExpectSameAsWindow(window, output, dialogs);
-  EXPECT_EQ(run.status, dialogs.messages.empty() ? 0 : 1);
+  EXPECT_EQ(status, dialogs.messages.empty() ? 0 : 1);
 
   // The same case as named quantities, where its texts are numbers.
   nlohmann::json named = nlohmann::json::object();
@@ -84,11 +75,7 @@ TEST_P(PellanDesigncalcTest, FormShowsWhatTheWindowShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocales, PellanDesigncalcTest,
-                         ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "Comma" : "FullStop");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()), CaseName);
 
 }  // namespace
 }  // namespace pellan

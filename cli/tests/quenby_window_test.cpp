@@ -19,21 +19,12 @@
 namespace quenby {
 namespace {
 
-using designcalc::testing::CliLocale;
-using designcalc::testing::CliRun;
-using designcalc::testing::OneResult;
-using designcalc::testing::OrderedJson;
-using designcalc::testing::RunDesigncalc;
+using namespace designcalc::testing;
 using suitetest::Control;
 
 const char* const kTabOrder[] = {"Text1_0", "Text2_0", "Text3_0", "Text4_0", "Text5_0", "Text6_0",
                                  "Text7_0", "Text10_0", "Text1_1", "Text2_1", "Text3_1", "Text4_1",
                                  "Text5_1", "Text8",   "Text9",   "Text11",  "Text12",  "Text13"};
-
-struct FormCase {
-  const char* name;
-  const char* form;
-};
 
 const FormCase kForms[] = {
     {"Defaults", "{}"},
@@ -71,11 +62,11 @@ class QuenbyDesigncalcTest : public ::testing::TestWithParam<std::tuple<FormCase
 TEST_P(QuenbyDesigncalcTest, FormShowsWhatTheWindowShows) {
   const auto& [c, comma] = GetParam();
   suitetest::UserLocale locale(comma ? suitetest::UserLocale::Comma() : suitetest::UserLocale::FullStop());
-  const CliRun run = RunDesigncalc({"quenby", "--form", "--locale", CliLocale(comma)}, c.form);
-  const OrderedJson output = OneResult(run);
+  int status = -1;
+  const OrderedJson output = FormResult("quenby", c, comma, &status);
   Enter(nlohmann::json::parse(c.form));
   designcalc::testing::ExpectSameAsWindow(window, output, dialogs, Sentence);
-  EXPECT_EQ(run.status, dialogs.messages.empty() ? 0 : 1);
+  EXPECT_EQ(status, dialogs.messages.empty() ? 0 : 1);
 
   // The same case as named quantities: the window's results, or its message.
   nlohmann::json named = nlohmann::json::object();
@@ -100,11 +91,7 @@ TEST_P(QuenbyDesigncalcTest, FormShowsWhatTheWindowShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocales, QuenbyDesigncalcTest,
-                         ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "Comma" : "FullStop");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()), CaseName);
 
 }  // namespace
 }  // namespace quenby

@@ -32,11 +32,7 @@ namespace taliset {
 namespace {
 
 namespace fs = std::filesystem;
-using designcalc::testing::CliLocale;
-using designcalc::testing::CliRun;
-using designcalc::testing::OneResult;
-using designcalc::testing::OrderedJson;
-using designcalc::testing::RunDesigncalc;
+using namespace designcalc::testing;
 using suitetest::Control;
 
 // The window's controls in tab order, as designcalc enters them.
@@ -61,11 +57,6 @@ const char* const kCase2 = R"({"cboTypeA": 1, "txtParameter_0": "r-002", "txtPar
   "txtGear_4": "70", "txtGear_5": "100", "txtGear_6": "12", "txtBearingA_0": "30210", "txtBearingA_1": "0.4",
   "txtBearingA_2": "1.5", "txtBearingA_4": "80", "txtBearingB_0": "30212", "txtBearingB_1": "0.4",
   "txtBearingB_2": "1.5", "txtBearingB_4": "80", "optDirection1_0": true, "optDirection2_1": true})";
-
-struct FormCase {
-  const char* name;
-  const char* form;
-};
 
 const FormCase kForms[] = {
     {"ReferenceCase1", kCase1},
@@ -146,19 +137,15 @@ class TalisetDesigncalcTest : public ::testing::TestWithParam<std::tuple<FormCas
 TEST_P(TalisetDesigncalcTest, FormShowsWhatTheWindowShows) {
   const FormCase& c = std::get<0>(GetParam());
   suitetest::UserLocale locale(Comma() ? suitetest::UserLocale::Comma() : suitetest::UserLocale::FullStop());
-  const CliRun run = RunDesigncalc({"taliset", "--form", "--locale", CliLocale(Comma())}, c.form);
-  const OrderedJson output = OneResult(run);
+  int status = -1;
+  const OrderedJson output = FormResult("taliset", c, Comma(), &status);
   Enter(nlohmann::json::parse(c.form));
   designcalc::testing::ExpectSameAsWindow(*window, output, dialogs);
-  EXPECT_EQ(run.status, dialogs.messages.empty() ? 0 : 1);
+  EXPECT_EQ(status, dialogs.messages.empty() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocales, TalisetDesigncalcTest,
-                         ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "Comma" : "FullStop");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(kForms), ::testing::Bool()), CaseName);
 
 // ---------------------------------------------------------------------------
 
@@ -289,8 +276,7 @@ TEST_P(TalisetDesigncalcFiles, StoredShaftSystemLoadsAndComputesAsInTheWindow) {
   EXPECT_TRUE(rows[2].startsWith("2,T-2,")) << rows[2].toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, TalisetDesigncalcFiles, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Comma" : "FullStop"; });
+INSTANTIATE_TEST_SUITE_P(BothLocales, TalisetDesigncalcFiles, ::testing::Bool(), LocaleName);
 
 }  // namespace
 }  // namespace taliset

@@ -36,6 +36,18 @@ OrderedJson OneResult(const CliRun& run) {
 
 QString CliLocale(bool comma) { return comma ? QStringLiteral("de_DE.UTF-8") : QStringLiteral("C"); }
 
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<FormCase, bool>>& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Comma" : "FullStop");
+}
+
+std::string LocaleName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Comma" : "FullStop"; }
+
+OrderedJson FormResult(const char* program, const FormCase& form, bool comma, int* status) {
+  const CliRun run = RunDesigncalc({program, "--form", "--locale", CliLocale(comma)}, form.form);
+  if (status) *status = run.status;
+  return OneResult(run);
+}
+
 void TypeOver(QLineEdit* box, const QString& text) {
   if (!box->isEnabled() || box->text() == text) return;
   QTest::mouseClick(box, Qt::LeftButton);

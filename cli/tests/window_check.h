@@ -12,6 +12,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <tuple>
+
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +40,20 @@ OrderedJson OneResult(const CliRun& run);
 
 // The locale designcalc is given for the window's user locale of a test.
 QString CliLocale(bool comma);
+
+// A form of a window test: its name in the test's name, the JSON a user's
+// entries make.
+struct FormCase {
+  const char* name;
+  const char* form;
+};
+// Test names: the case's name, then "FullStop" or "Comma".
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<FormCase, bool>>& info);
+std::string LocaleName(const ::testing::TestParamInfo<bool>& info);
+
+// `designcalc PROGRAM --form --locale ...` with the case's form: its one
+// result, and its exit status in `status`.
+OrderedJson FormResult(const char* program, const FormCase& form, bool comma, int* status = nullptr);
 
 // Clicks into the box, selects its whole text and types over it, as the
 // models do: nothing when the box already holds the text, Delete for an

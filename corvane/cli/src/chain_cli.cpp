@@ -88,7 +88,7 @@ class Sheet {
       if (k < 3) {
         loadKind_ = k;
         labels_["Label14"] = std::string(ServiceFactorRange(static_cast<LoadKind>(k)));
-        UnlockKa();
+        Unlock("Textka", kaUnlocked_);
       } else {
         lubrication_ = k - 3;
         labels_["Label42"] = std::string(LubricationText(static_cast<LubricationMethod>(k - 3)));
@@ -159,13 +159,11 @@ class Sheet {
     Changed(box);
   }
 
-  void UnlockZ1() {
-    if (!z1Unlocked_) readOnly_["Textz1"] = false;
-    z1Unlocked_ = true;
-  }
-  void UnlockKa() {
-    if (!kaUnlocked_) readOnly_["Textka"] = false;
-    kaUnlocked_ = true;
+  // z1 opens with the first estimate, ka with the first load kind; once
+  // open they stay open.
+  void Unlock(const char* box, bool& unlocked) {
+    if (!unlocked) readOnly_[box] = false;
+    unlocked = true;
   }
 
   void Changed(const std::string& box) {
@@ -176,7 +174,7 @@ class Sheet {
         labels_["Label5"] = std::string(advice.value.speedAdvice);
         labels_["Label6"] = std::string(advice.value.toothAdvice);
       }
-      UnlockZ1();
+      Unlock("Textz1", z1Unlocked_);
     } else if (box == "Textz1") {
       const auto z2 = DrivenTeeth(Text("Texti"), Text("Textz1"));
       if (!z2.ok()) return;
@@ -267,7 +265,7 @@ std::map<std::string, std::string> Texts(const Sheet& sheet) {
   return t;
 }
 
-CaseResult RunForm(const Json& input, const Settings& settings) {
+CaseResult EnterForm(const Json& input, const Settings& settings) {
   CaseReader in(input);
   std::map<std::string, std::string> typed;
   std::map<std::string, bool> clicked;
@@ -335,7 +333,7 @@ std::string_view FaultCode(numtext::Fault fault) {
 
 // The steps of the calculation, each run once the quantities it reads are
 // given (or computed by an earlier step), in the order of the sheet.
-CaseResult RunQuantities(const Json& input, const Settings& settings) {
+CaseResult ComputeQuantities(const Json& input, const Settings& settings) {
   CaseReader in(input);
   std::map<std::string, std::string> t;
   std::map<std::string, bool> given;
@@ -570,8 +568,11 @@ class Chain : public designcalc::Calculation {
     return columns;
   }
 
-  CaseResult Run(const Json& input, const Settings& settings) const override {
-    return settings.mode == designcalc::Mode::Form ? RunForm(input, settings) : RunQuantities(input, settings);
+  CaseResult RunQuantities(const Json& input, const Settings& settings) const override {
+    return ComputeQuantities(input, settings);
+  }
+  CaseResult RunForm(const Json& input, const Settings& settings) const override {
+    return EnterForm(input, settings);
   }
 };
 

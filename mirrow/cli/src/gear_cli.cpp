@@ -151,15 +151,13 @@ class Window {
     for (const Shown& s : kTransverse) {
       boxes_[s.control] = ShownOf(state_, s);
       // The two coefficients are read back from the texts just written.
-      if (s.value == &GearState::Xn1) Xn1Changed();
-      if (s.value == &GearState::Xn2) Xn2Changed();
+      if (s.value == &GearState::Xn1 || s.value == &GearState::Xn2) CoefficientChanged(s.control);
     }
   }
 
  private:
   void Changed(const std::string& name) {
-    if (name == "Text15") return Xn1Changed();
-    if (name == "Text16") return Xn2Changed();
+    if (name == "Text15" || name == "Text16") return CoefficientChanged(name);
     for (const Input& in : kInputs) {
       if (name == in.control) {
         ForgetResults();
@@ -167,15 +165,13 @@ class Window {
       }
     }
   }
-  void Xn1Changed() {
+  // Text15 holds Xn1, Text16 Xn2; each is read whenever its text changes.
+  void CoefficientChanged(const std::string& box) {
     ForgetResults();
-    xn1Read_ = StoreXn1(state_, boxes_["Text15"]).ok();
-    if (!xn1Read_) Wrong();
-  }
-  void Xn2Changed() {
-    ForgetResults();
-    xn2Read_ = StoreXn2(state_, boxes_["Text16"]).ok();
-    if (!xn2Read_) Wrong();
+    const bool first = box == "Text15";
+    bool& read = first ? xn1Read_ : xn2Read_;
+    read = (first ? StoreXn1(state_, boxes_[box]) : StoreXn2(state_, boxes_[box])).ok();
+    if (!read) Wrong();
   }
   void ForgetResults() {
     ForgetGeometry(state_);
@@ -200,7 +196,7 @@ void Fail(CaseResult& result) {
   designcalc::MarkFailed(result, "input_data_wrong", kInputDataWrongMessage);
 }
 
-CaseResult RunQuantities(const Json& input, const Settings& settings) {
+CaseResult ComputeQuantities(const Json& input, const Settings& settings) {
   CaseReader in(input);
   Window w;
   for (const Input& i : kInputs) w.SetQuietly(i.control, in.NumberText(i.quantity, i.fallback));
@@ -235,7 +231,7 @@ CaseResult RunQuantities(const Json& input, const Settings& settings) {
   return result;
 }
 
-CaseResult RunForm(const Json& input, const Settings& settings) {
+CaseResult EnterForm(const Json& input, const Settings& settings) {
   CaseReader in(input);
   std::vector<std::pair<std::string, std::string>> typed;
   for (const char* control : kTabOrder)
@@ -311,8 +307,11 @@ class Gear : public designcalc::Calculation {
     return columns;
   }
 
-  CaseResult Run(const Json& input, const Settings& settings) const override {
-    return settings.mode == designcalc::Mode::Form ? RunForm(input, settings) : RunQuantities(input, settings);
+  CaseResult RunQuantities(const Json& input, const Settings& settings) const override {
+    return ComputeQuantities(input, settings);
+  }
+  CaseResult RunForm(const Json& input, const Settings& settings) const override {
+    return EnterForm(input, settings);
   }
 };
 

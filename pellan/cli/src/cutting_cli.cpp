@@ -51,7 +51,7 @@ void Fail(CaseResult& result, const CuttingFailure& failure, const Settings& set
   result.output["error"][form ? "control" : "key"] = form ? at.control : at.quantity;
 }
 
-CaseResult RunQuantities(const designcalc::Json& input, const Settings& settings) {
+CaseResult ComputeQuantities(const designcalc::Json& input, const Settings& settings) {
   CaseReader in(input);
   const std::string& decimal = settings.locale.decimal;
   CuttingTexts texts;
@@ -75,7 +75,7 @@ CaseResult RunQuantities(const designcalc::Json& input, const Settings& settings
 
 // The window's four boxes and its result label: the user types into the
 // boxes in their order and presses 计 算.
-CaseResult RunForm(const designcalc::Json& input, const Settings& settings) {
+CaseResult EnterForm(const designcalc::Json& input, const Settings& settings) {
   CaseReader in(input);
   std::array<std::string, 4> boxes{"", "", "", kEdgesDefault};
   std::array<std::optional<std::string>, 4> typed;
@@ -135,8 +135,11 @@ class Cutting : public designcalc::Calculation {
     return {"v", "d", "fz", "z", "S", "F", "lab1", "error"};
   }
 
-  CaseResult Run(const designcalc::Json& input, const Settings& settings) const override {
-    return settings.mode == designcalc::Mode::Form ? RunForm(input, settings) : RunQuantities(input, settings);
+  CaseResult RunQuantities(const designcalc::Json& input, const Settings& settings) const override {
+    return ComputeQuantities(input, settings);
+  }
+  CaseResult RunForm(const designcalc::Json& input, const Settings& settings) const override {
+    return EnterForm(input, settings);
   }
 };
 

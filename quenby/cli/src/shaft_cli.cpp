@@ -88,7 +88,7 @@ void Fail(CaseResult& result, const Problem& problem, const Settings& settings, 
   result.output["error"][form ? "control" : "key"] = form ? at.control : at.quantity;
 }
 
-CaseResult RunQuantities(const Json& input, const Settings& settings) {
+CaseResult ComputeQuantities(const Json& input, const Settings& settings) {
   CaseReader in(input);
   TextBoxes boxes;
   for (std::size_t i = 0; i < kInputCount; ++i)
@@ -108,7 +108,7 @@ CaseResult RunQuantities(const Json& input, const Settings& settings) {
   return result;
 }
 
-CaseResult RunForm(const Json& input, const Settings& settings) {
+CaseResult EnterForm(const Json& input, const Settings& settings) {
   CaseReader in(input);
   std::array<std::optional<std::string>, kBoxCount> typed;
   for (std::size_t i = 0; i < kBoxCount; ++i) typed[i] = in.Entry(kBoxes[i].control);
@@ -171,8 +171,11 @@ class Shaft : public designcalc::Calculation {
     return columns;
   }
 
-  CaseResult Run(const Json& input, const Settings& settings) const override {
-    return settings.mode == designcalc::Mode::Form ? RunForm(input, settings) : RunQuantities(input, settings);
+  CaseResult RunQuantities(const Json& input, const Settings& settings) const override {
+    return ComputeQuantities(input, settings);
+  }
+  CaseResult RunForm(const Json& input, const Settings& settings) const override {
+    return EnterForm(input, settings);
   }
 };
 

@@ -174,7 +174,7 @@ const std::vector<std::string_view> kTypeNames = {"spherical_roller", "tapered_s
 const std::vector<std::string_view> kDirections = {"none", "left", "right"};
 const std::vector<std::string_view> kMountings = {"none", "A", "B"};
 
-CaseResult RunQuantities(const Json& input, const Settings& settings) {
+CaseResult ComputeQuantities(const Json& input, const Settings& settings) {
   CaseReader in(input);
   MainWindowModel m(settings.locale);
   std::string trouble;
@@ -233,7 +233,7 @@ CaseResult RunQuantities(const Json& input, const Settings& settings) {
 
 // -------------------------------------------------------------------- form --
 
-CaseResult RunForm(const Json& input, const Settings& settings) {
+CaseResult EnterForm(const Json& input, const Settings& settings) {
   CaseReader in(input);
   struct Given {
     const Control* control;
@@ -385,8 +385,11 @@ class Life : public designcalc::Calculation {
     return columns;
   }
 
-  CaseResult Run(const Json& input, const Settings& settings) const override {
-    return settings.mode == designcalc::Mode::Form ? RunForm(input, settings) : RunQuantities(input, settings);
+  CaseResult RunQuantities(const Json& input, const Settings& settings) const override {
+    return ComputeQuantities(input, settings);
+  }
+  CaseResult RunForm(const Json& input, const Settings& settings) const override {
+    return EnterForm(input, settings);
   }
 };
 

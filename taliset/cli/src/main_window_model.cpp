@@ -10,31 +10,9 @@ namespace taliset::cli {
 
 namespace {
 
-constexpr TypeASetting kTypeASettings[kBearingTypeCount] = {
-    {0, false, Mounting::None},       // spherical roller: either end may float
-    {1, true, Mounting::AssembleA},   // single-row tapered: face to face
-    {3, false, Mounting::AssembleB},  // paired tapered at A, cylindrical at B floating
-    {2, false, Mounting::AssembleA},  // cylindrical at A floating, paired tapered at B
-    {4, true, Mounting::AssembleA},   // angular contact: face to face
-};
-
 bool GbkHolds(std::string_view utf8) { return numtext::GbkToUtf8(numtext::Utf8ToGbk(utf8)) == utf8; }
 
 }  // namespace
-
-TypeASetting SettingForTypeA(int code) { return kTypeASettings[code]; }
-
-bool TypeUsesFactor(int code, std::size_t box) {
-  const auto type = static_cast<BearingType>(code);
-  const bool withE = type == BearingType::SphericalRoller || type == BearingType::TaperedSingle ||
-                     type == BearingType::TaperedPaired;
-  switch (box) {
-    case 1:
-    case 2: return withE;
-    case 3: return type == BearingType::SphericalRoller;
-    default: return true;
-  }
-}
 
 bool KeyBoxTakes(std::string_view text, std::size_t maxBytes) {
   // The box counts characters and GBK bytes; a character GBK cannot hold
@@ -137,7 +115,7 @@ void MainWindowModel::SelectBearingType(Bearing bearing, int code) {
 }
 
 void MainWindowModel::OnTypeAChanged(int code) {
-  const TypeASetting& setting = kTypeASettings[code];
+  const TypeASetting& setting = kTypeASettings[static_cast<std::size_t>(code)];
   SelectBearingType(Bearing::B, setting.typeB);
   switch (setting.mounting) {
     case Mounting::None: SetMounting(false, false); break;

@@ -101,7 +101,15 @@ class Calculation {
   // window writes no document.
   virtual std::string_view DocumentName() const = 0;
   virtual Columns OutputColumns(Mode mode) const = 0;
-  virtual CaseResult Run(const Json& input, const Settings& settings) const = 0;
+
+  // One case, as named quantities or as a form by settings.mode.
+  CaseResult Run(const Json& input, const Settings& settings) const {
+    return settings.mode == Mode::Form ? RunForm(input, settings) : RunQuantities(input, settings);
+  }
+
+ protected:
+  virtual CaseResult RunQuantities(const Json& input, const Settings& settings) const = 0;
+  virtual CaseResult RunForm(const Json& input, const Settings& settings) const = 0;
 };
 
 // The printed form of --describe: the keys, their units, defaults, ranges

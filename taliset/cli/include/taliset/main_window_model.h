@@ -19,20 +19,6 @@ namespace taliset::cli {
 
 enum class Bearing { A, B };
 
-// What choosing a type for bearing A sets up around it: B's type, the
-// meaning of the mounting options and the mounting selected.
-enum class Mounting { None, AssembleA, AssembleB };
-struct TypeASetting {
-  int typeB;
-  bool faceToFace;  // the options read 面对面安装 / 背对背安装
-  Mounting mounting;
-};
-TypeASetting SettingForTypeA(int code);
-
-// Which of e (1), Y1 (2) and Y2 (3) a bearing type uses; the boxes of the
-// others are emptied and disabled.
-bool TypeUsesFactor(int code, std::size_t box);
-
 // The key boxes (record number 15, models 12): the bytes of their texts in
 // GBK, and whether a box of `maxBytes` takes `text` as it is typed.
 inline constexpr std::size_t kNumberBoxBytes = 15;
