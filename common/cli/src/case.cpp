@@ -76,6 +76,7 @@ void Table(std::string& out, const char* heading, const std::vector<KeyInfo>& ke
 std::string DescribeText(const Calculation& calculation) {
   const Description d = calculation.Describe();
   std::string out = std::string(calculation.Name()) + ": " + std::string(calculation.Summary()) + "\n\n";
+  if (!d.note.empty()) out += d.note + "\n\n";
   out += "Columns: key, unit, default, range, meaning.\n\n";
   Table(out, "Named quantities given (a JSON object per case):", d.inputs, true);
   Table(out, "Results (JSON numbers at full precision; texts as the window shows them):", d.results, false);

@@ -499,6 +499,10 @@ class Chain : public designcalc::Calculation {
 
   designcalc::Description Describe() const override {
     designcalc::Description d;
+    d.note =
+        "Each step is computed once every quantity it reads is given or computed by an earlier step;\n"
+        "the sheet's locks (z1 before an estimate, ka before a load kind, step nine only for an\n"
+        "estimate below 3 m/s) hold for forms only.";
     d.inputs = {
         {"P", "kW", "", "", "transmitted power (step 1)"},
         {"n1", "r/min", "", "", "speed of the driving sprocket (step 1; completed from n2 and i)"},

@@ -31,11 +31,6 @@ struct Control {
   int which = 0;   // List: 0 A, 1 B; Assemble: 1 A, 0 B; Direction: gear * 2 + index - 2
 };
 
-template <std::size_t N>
-std::string* Box(std::array<std::string, N>& boxes, std::size_t i) {
-  return &boxes[i];
-}
-
 // The controls in the window's tab order, the lists in their places, the
 // captions last.
 const std::vector<Control>& Controls() {
@@ -355,6 +350,10 @@ class Life : public designcalc::Calculation {
 
   designcalc::Description Describe() const override {
     designcalc::Description d;
+    d.note =
+        "Each quantity is handed to the calculation as the window's box would hold it, so the window's\n"
+        "reading rules apply: whole numbers are rounded, the number and the models are shown in capitals,\n"
+        "and an empty number or model, or P1, n, L, L1, d1, CrA or CrB of 0, gives the window's message.";
     d.inputs = InputKeys();
     d.results = ResultKeys();
     for (const Control& c : Controls()) {

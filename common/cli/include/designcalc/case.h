@@ -81,6 +81,7 @@ struct KeyInfo {
 };
 
 struct Description {
+  std::string note;                 // how the quantities are taken, when it needs saying
   std::vector<KeyInfo> inputs;      // named quantities
   std::vector<KeyInfo> results;
   std::vector<KeyInfo> formInputs;  // controls a form may fill, in the order they are entered
