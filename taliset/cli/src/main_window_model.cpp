@@ -1,5 +1,7 @@
 #include "taliset/main_window_model.h"
 
+#include <algorithm>
+
 #include "designcalc/form_typing.h"
 #include "engine/bearing_type.h"
 #include "numtext/gbk.h"
@@ -15,6 +17,9 @@ bool GbkHolds(std::string_view utf8) { return numtext::GbkToUtf8(numtext::Utf8To
 }  // namespace
 
 bool KeyBoxTakes(std::string_view text, std::size_t maxBytes) {
+  // ASCII is GBK's first half, one byte a character.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return text.size() <= maxBytes;
   // The box counts characters and GBK bytes; a character GBK cannot hold
   // could never be stored in the record field.
   return designcalc::Characters(text).size() <= maxBytes && GbkHolds(text) && numtext::GbkWidth(text) <= maxBytes;
