@@ -4,10 +4,11 @@
 # given release (default: this machine's; bookworm is Debian 12, trixie
 # Debian 13) - a minimal debootstrap chroot, made once in CHROOT, default
 # /var/tmp/designcalc-chroot-RELEASE: installs it with apt, starts each program
-# from its installed path on the offscreen platform, checks the menu entries,
-# icons with Qt's SVG plug-ins, help and metadata are in place, and removes it
-# again.  As root.  A package is built for the release of the machine that
-# builds it: to check the Debian 13 package, run this on Debian 13.
+# from its installed path on the offscreen platform, runs designcalc from
+# /usr/bin, checks the menu entries, icons with Qt's SVG plug-ins, help, manual
+# pages and metadata are in place, and removes it again.  As root.  A package
+# is built for the release of the machine that builds it: to check the Debian
+# 13 package, run this on Debian 13.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
@@ -66,12 +67,21 @@ for p in taliset corvane mirrow quenby pellan; do
   done
   if [[ $rc == 124 ]]; then echo "$p: starts from /usr/bin/$p"; else echo "$p: ended with $rc"; status=1; fi
 done
+# The command-line program: started from its installed path, its manual page.
+if out=$(echo '{"v": 100, "d": 50, "fz": 0.1, "z": 4}' | in_root /usr/bin/designcalc pellan) &&
+   [[ $out == *'"S":636.9426751592357'* ]]; then
+  echo "designcalc: starts from /usr/bin/designcalc and computes"
+else
+  echo "designcalc: failed: $out"; status=1
+fi
+in_root /usr/bin/designcalc --help | grep -q "taliset" || { echo "designcalc: no help"; status=1; }
+in_root test -f /usr/share/man/man1/designcalc.1.gz || { echo "designcalc: missing its manual page"; status=1; }
 if desktop-file-validate "$root"/usr/share/applications/*.desktop; then echo "desktop entries valid"; else status=1; fi
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || status=1
 
 # With what it brought in, so that the next check starts from the bare release again.
 in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq --autoremove designcalc >/dev/null 2>&1 ||
   { echo "apt-get purge failed"; status=1; }
-left=$(in_root sh -c 'ls /usr/bin/taliset /usr/bin/corvane /usr/bin/mirrow /usr/bin/quenby /usr/bin/pellan /usr/share/designcalc /usr/share/doc/designcalc 2>/dev/null' || true)
+left=$(in_root sh -c 'ls /usr/bin/taliset /usr/bin/corvane /usr/bin/mirrow /usr/bin/quenby /usr/bin/pellan /usr/bin/designcalc /usr/share/designcalc /usr/share/doc/designcalc 2>/dev/null' || true)
 if [[ -n $left ]]; then echo "left after removal: $left"; status=1; else echo "removed cleanly"; fi
 exit $status

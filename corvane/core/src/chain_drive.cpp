@@ -29,6 +29,10 @@ Outcome<std::string> BoxText(Checked x) {
   if (!x.ok()) return Fail<std::string>(x.fault());
   return {numtext::GeneralNumberText(x.value(), NumberLocale::FullStop())};
 }
+Outcome<std::string> BoxText(const Outcome<double>& x) {
+  if (!x.ok()) return Fail<std::string>(x.fault);
+  return BoxText(Checked(x.value));
+}
 
 SpeedBand BandOf(double v, double low, double high) {
   if (v > high) return SpeedBand::High;
@@ -93,7 +97,7 @@ Outcome<std::optional<RatioFill>> CompleteRatio(std::string_view n1Text, std::st
   }
   const auto text = BoxText(value);
   if (!text.ok()) return Fail<Fill>(text.fault);
-  return {Fill{RatioFill{field, text.value}}};
+  return {Fill{RatioFill{field, text.value, value.value()}}};
 }
 
 Outcome<std::string> DrivenTeeth(std::string_view iText, std::string_view z1Text) {
@@ -126,10 +130,15 @@ Outcome<std::string> LinkCount(std::string_view z1Text, std::string_view z2Text,
 
 // ---------------------------------------------------------- design power --
 
+Outcome<double> DesignPowerValue(std::string_view kaText, std::string_view pText,
+                                 std::string_view kmText, std::string_view kzText) {
+  return numtext::ToDouble(LeadingNumber(kaText) * LeadingNumber(pText) /
+                           (LeadingNumber(kmText) * LeadingNumber(kzText)));
+}
+
 Outcome<std::string> DesignPower(std::string_view kaText, std::string_view pText,
                                  std::string_view kmText, std::string_view kzText) {
-  return BoxText(LeadingNumber(kaText) * LeadingNumber(pText) /
-                 (LeadingNumber(kmText) * LeadingNumber(kzText)));
+  return BoxText(DesignPowerValue(kaText, pText, kmText, kzText));
 }
 
 std::string_view LoadKindCaption(LoadKind kind) {
@@ -188,15 +197,24 @@ Outcome<bool> StaticCheckAvailable(std::string_view veText) {
 
 // ------------------------------------------- working tension, shaft load --
 
-Outcome<std::string> WorkingTension(std::string_view pText, std::string_view n1Text,
+Outcome<double> WorkingTensionValue(std::string_view pText, std::string_view n1Text,
                                     std::string_view z1Text, std::string_view pitchText) {
   const Checked power = LeadingNumber(pText), n1 = LeadingNumber(n1Text);
   const Checked z1 = LeadingNumber(z1Text), pitch = LeadingNumber(pitchText);
-  return BoxText(power * 1000.0 / (z1 * n1 * pitch / kSpeedDivisor));
+  return numtext::ToDouble(power * 1000.0 / (z1 * n1 * pitch / kSpeedDivisor));
+}
+
+Outcome<std::string> WorkingTension(std::string_view pText, std::string_view n1Text,
+                                    std::string_view z1Text, std::string_view pitchText) {
+  return BoxText(WorkingTensionValue(pText, n1Text, z1Text, pitchText));
+}
+
+Outcome<double> ShaftLoadValue(std::string_view kaText, std::string_view f1Text) {
+  return numtext::ToDouble(LeadingNumber(kaText) * 1.2 * LeadingNumber(f1Text));
 }
 
 Outcome<std::string> ShaftLoad(std::string_view kaText, std::string_view f1Text) {
-  return BoxText(LeadingNumber(kaText) * 1.2 * LeadingNumber(f1Text));
+  return BoxText(ShaftLoadValue(kaText, f1Text));
 }
 
 // ----------------------------------------------------------- lubrication --

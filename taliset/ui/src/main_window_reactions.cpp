@@ -31,23 +31,6 @@ namespace {
 using suiteui::Q;
 using suiteui::U8;
 
-enum class Mounting { None, AssembleA, AssembleB };
-
-// What choosing a type for bearing A sets up around it.
-struct TypeARow {
-  int typeB;         // the type B is switched to
-  bool faceToFace;   // the mounting options name face-to-face / back-to-back
-  Mounting mounting;
-};
-
-constexpr TypeARow kTypeARows[kBearingTypeCount] = {
-    {0, false, Mounting::None},       // spherical roller: either end may float
-    {1, true, Mounting::AssembleA},   // single-row tapered: face to face
-    {3, false, Mounting::AssembleB},  // paired tapered at A, cylindrical at B floating
-    {2, false, Mounting::AssembleA},  // cylindrical at A floating, paired tapered at B
-    {4, true, Mounting::AssembleA},   // angular contact: face to face
-};
-
 // An option button of a pair that may be left with neither selected.
 void Unselect(QRadioButton* option) {
   option->setAutoExclusive(false);
@@ -173,7 +156,7 @@ void MainWindow::OnKeyBoxLeft(KeyBox* box) {
 
 void MainWindow::OnTypeAChanged(int code) {
   if (!IsBearingTypeCode(code)) return;
-  const TypeARow& row = kTypeARows[code];
+  const TypeASetting& row = kTypeASettings[static_cast<std::size_t>(code)];
   SelectBearingType(Bearing::B, row.typeB);
   if (row.faceToFace) {
     ui_.optAssembleA->setText(QStringLiteral("面对面安装"));
@@ -212,14 +195,11 @@ void MainWindow::OnTypeBChanged(int code) {
 void MainWindow::ApplyFieldPattern(Bearing bearing, int code) {
   auto& labels = bearing == Bearing::A ? ui_.lblBearingA : ui_.lblBearingB;
   auto& boxes = bearing == Bearing::A ? ui_.txtBearingA : ui_.txtBearingB;
-  const auto type = static_cast<BearingType>(code);
-  const bool withE = type == BearingType::SphericalRoller || type == BearingType::TaperedSingle ||
-                     type == BearingType::TaperedPaired;
-  const bool used[4] = {false, withE, withE, type == BearingType::SphericalRoller};  // e, Y1, Y2 at 1..3
-  for (std::size_t i = 1; i <= 3; ++i) {
-    if (!used[i]) boxes[i]->clear();
-    labels[i]->setEnabled(used[i]);
-    boxes[i]->setEnabled(used[i]);
+  for (std::size_t i = 1; i <= 3; ++i) {  // e, Y1, Y2
+    const bool used = TypeUsesFactor(code, i);
+    if (!used) boxes[i]->clear();
+    labels[i]->setEnabled(used);
+    boxes[i]->setEnabled(used);
   }
 }
 

@@ -65,6 +65,7 @@ enum class RatioField { N1, N2, I };
 struct RatioFill {
   RatioField field = RatioField::I;
   std::string text;
+  double value = 0.0;  // the number behind the text, at full precision
 };
 
 // Fills the one empty field of n1, n2 and i = n1/n2 from the other two.
@@ -93,6 +94,9 @@ Outcome<std::string> LinkCount(std::string_view z1Text, std::string_view z2Text,
 
 // Pc = (ka × P) / (Km × Kz), in kW.
 Outcome<std::string> DesignPower(std::string_view kaText, std::string_view pText,
+                                 std::string_view kmText, std::string_view kzText);
+// The same number at full precision, before it is written as the box's text.
+Outcome<double> DesignPowerValue(std::string_view kaText, std::string_view pText,
                                  std::string_view kmText, std::string_view kzText);
 
 // Advised service factor ka for the kind of load.
@@ -132,9 +136,12 @@ Outcome<bool> StaticCheckAvailable(std::string_view veText);
 // F1 = (P × 1000) / ((z1 × n1 × p) / 60000), in N.
 Outcome<std::string> WorkingTension(std::string_view pText, std::string_view n1Text,
                                     std::string_view z1Text, std::string_view pitchText);
+Outcome<double> WorkingTensionValue(std::string_view pText, std::string_view n1Text,
+                                    std::string_view z1Text, std::string_view pitchText);
 
 // Fq = (ka × 1.2) × F1, in N.
 Outcome<std::string> ShaftLoad(std::string_view kaText, std::string_view f1Text);
+Outcome<double> ShaftLoadValue(std::string_view kaText, std::string_view f1Text);
 
 // ----------------------------------------------------------- lubrication --
 

@@ -30,4 +30,33 @@ inline constexpr std::string_view BearingTypeText(int code) {
   return IsBearingTypeCode(code) ? kBearingTypeTexts[static_cast<std::size_t>(code)] : std::string_view{};
 }
 
+// What choosing a type for bearing A sets up around it in the main window:
+// the type bearing B is switched to, whether the two mounting options mean
+// face-to-face / back-to-back (else bearing A / bearing B floating), and
+// the mounting selected.
+enum class Mounting { None, AssembleA, AssembleB };
+struct TypeASetting {
+  int typeB;
+  bool faceToFace;
+  Mounting mounting;
+};
+inline constexpr std::array<TypeASetting, kBearingTypeCount> kTypeASettings = {{
+    {0, false, Mounting::None},       // spherical roller: either end may float
+    {1, true, Mounting::AssembleA},   // single-row tapered: face to face
+    {3, false, Mounting::AssembleB},  // paired tapered at A, cylindrical at B floating
+    {2, false, Mounting::AssembleA},  // cylindrical at A floating, paired tapered at B
+    {4, true, Mounting::AssembleA},   // angular contact: face to face
+}};
+
+// Whether a bearing type uses the catalogue factor of the bearing's box
+// 1 (e), 2 (Y1) or 3 (Y2); the window empties and disables the others.
+inline constexpr bool TypeUsesFactor(int code, std::size_t box) {
+  const bool withE = code == static_cast<int>(BearingType::SphericalRoller) ||
+                     code == static_cast<int>(BearingType::TaperedSingle) ||
+                     code == static_cast<int>(BearingType::TaperedPaired);
+  if (box == 1 || box == 2) return withE;
+  if (box == 3) return code == static_cast<int>(BearingType::SphericalRoller);
+  return true;
+}
+
 }  // namespace taliset
