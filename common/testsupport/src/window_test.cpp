@@ -7,7 +7,12 @@ namespace suitetest {
 bool ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
+  // Activation arrives from the window system.  A tool window counts as
+  // active while its owner is (QWidget::isActiveWindow), so waiting for that
+  // could return before the keyboard has moved to it: wait until it is the
+  // application's active window, which the keys go to.
+  return QTest::qWaitForWindowActive(&window) &&
+         QTest::qWaitFor([&window] { return QApplication::activeWindow() == window.window(); });
 }
 
 QWidget* Focus() {
