@@ -455,13 +455,29 @@ void FormLian::SetupTabOrder() {
 }
 
 void FormLian::CreateConnections() {
-  connect(ui_.Textv, &QLineEdit::textChanged, this, &FormLian::OnTextvChanged);
-  connect(ui_.Textz1, &QLineEdit::textChanged, this, &FormLian::OnTextz1Changed);
-  connect(ui_.Texta, &QLineEdit::textChanged, this, &FormLian::OnTextaChanged);
-  connect(ui_.Textlp, &QLineEdit::textChanged, this, &FormLian::OnTextlpChanged);
-  connect(ui_.Textjieju, &QLineEdit::textChanged, this, &FormLian::OnTextjiejuChanged);
-  connect(ui_.Textf1, &QLineEdit::textChanged, this, &FormLian::OnTextf1Changed);
-  connect(ui_.Textjiao, &QLineEdit::textChanged, this, &FormLian::OnTextjiaoChanged);
+  changeReactions_ = {
+      {ui_.Textv, &FormLian::OnTextvChanged},         {ui_.Textz1, &FormLian::OnTextz1Changed},
+      {ui_.Texta, &FormLian::OnTextaChanged},         {ui_.Textlp, &FormLian::OnTextlpChanged},
+      {ui_.Textjieju, &FormLian::OnTextjiejuChanged}, {ui_.Textf1, &FormLian::OnTextf1Changed},
+      {ui_.Textjiao, &FormLian::OnTextjiaoChanged},
+  };
+  for (const auto& [box, reaction] : changeReactions_) {
+    connect(box, &QLineEdit::textChanged, this, reaction);
+  }
+  // Every change of every box, once its own reaction has run, has the
+  // results looked over: what no longer belongs to the inputs is cleared or
+  // struck out.
+  for (QLineEdit* box : {ui_.Textp,  ui_.Textn1,    ui_.Textzp,   ui_.Textn2, ui_.Texti,
+                         ui_.Textv,  ui_.Textz1,    ui_.Textz2,   ui_.Texta,  ui_.Textlp,
+                         ui_.Textka, ui_.Textkz,    ui_.Textkm,   ui_.Textpc, ui_.Textjieju,
+                         ui_.Textshia, ui_.Textf1,  ui_.Textfq,   ui_.TextQ,  ui_.Textqq,
+                         ui_.Textjiao, ui_.Textkf,  ui_.Texts}) {
+    connect(box, &QLineEdit::textChanged, this, &FormLian::ReviewResults);
+  }
+  // Typing into the ratio box the speed box filled makes it the user's own.
+  connect(ui_.Textn1, &QLineEdit::textEdited, this, [this] { OnRatioFieldTyped(RatioField::N1); });
+  connect(ui_.Textn2, &QLineEdit::textEdited, this, [this] { OnRatioFieldTyped(RatioField::N2); });
+  connect(ui_.Texti, &QLineEdit::textEdited, this, [this] { OnRatioFieldTyped(RatioField::I); });
   connect(ui_.loadKinds, &QButtonGroup::idClicked, this, &FormLian::OnLoadKindClicked);
   connect(ui_.lubrications, &QButtonGroup::idClicked, this, &FormLian::OnLubricationClicked);
   connect(ui_.Command1, &QPushButton::clicked, this, &FormLian::OnDesignPowerClicked);
@@ -547,38 +563,33 @@ void FormLian::Unlock(QLineEdit* box, bool& unlocked) {
 }
 
 void FormLian::OnTextvChanged() {
-  const auto advice = SpeedBandOf(Text(ui_.Textv));
-  if (advice.ok()) {
-    assumedBand_ = advice.value.band;
-    ui_.Label5->setText(Q(advice.value.speedAdvice));
-    ui_.Label6->setText(Q(advice.value.toothAdvice));
-  }
+  const BandAdvice advice = AssumedSpeedBand(Text(ui_.Textv));
+  assumedBand_ = advice.band;
+  ui_.Label5->setText(Q(advice.speedAdvice));
+  ui_.Label6->setText(Q(advice.toothAdvice));
   Unlock(ui_.Textz1, z1Unlocked_);
 }
 
 void FormLian::OnTextvGotFocus() {
   const auto fill = CompleteRatio(Text(ui_.Textn1), Text(ui_.Textn2), Text(ui_.Texti));
   if (!fill.ok() || !fill.value) return;
-  switch (fill.value->field) {
-    case RatioField::N1: ui_.Textn1->setText(Q(fill.value->text)); break;
-    case RatioField::N2: ui_.Textn2->setText(Q(fill.value->text)); break;
-    case RatioField::I: ui_.Texti->setText(Q(fill.value->text)); break;
-  }
+  ratioFill_ = fill.value->field;
+  WriteBox(RatioBox(fill.value->field), Q(fill.value->text));
 }
 
 void FormLian::OnTextz1Changed() {
   const auto z2 = DrivenTeeth(Text(ui_.Texti), Text(ui_.Textz1));
   if (!z2.ok()) return;  // the sheet stays as it was
-  ui_.Textz2->setText(Q(z2.value));
+  WriteBox(ui_.Textz2, Q(z2.value));
   if (ui_.Textshia->text().isEmpty()) return;
   const auto lp = LinkCount(Text(ui_.Textz1), Text(ui_.Textz2), Text(ui_.Texta));
-  if (lp.ok()) ui_.Textlp->setText(Q(lp.value));
+  if (lp.ok()) WriteBox(ui_.Textlp, Q(lp.value));
 }
 
 void FormLian::OnTextaChanged() {
   if (!HasCentreDistance(Text(ui_.Texta))) return;
   const auto lp = LinkCount(Text(ui_.Textz1), Text(ui_.Textz2), Text(ui_.Texta));
-  if (lp.ok()) ui_.Textlp->setText(Q(lp.value));
+  if (lp.ok()) WriteBox(ui_.Textlp, Q(lp.value));
 }
 
 void FormLian::OnTextlpChanged() {
@@ -589,16 +600,22 @@ void FormLian::OnTextlpChanged() {
 void FormLian::OnTextjiejuChanged() {
   const auto a = ActualCentreDistance(Text(ui_.Textjieju), Text(ui_.Textlp), Text(ui_.Textz1),
                                       Text(ui_.Textz2));
-  if (a.ok()) ui_.Textshia->setText(Q(a.value));
+  if (a.ok()) WriteBox(ui_.Textshia, Q(a.value));
 }
 
 void FormLian::OnTextf1Changed() {
+  // The tension box is emptied only when its tension no longer belongs to
+  // the inputs: no tension, no shaft load (rather than a load of 0).
+  if (ui_.Textf1->text().isEmpty()) {
+    WriteBox(ui_.Textfq, {});
+    return;
+  }
   const auto fq = ShaftLoad(Text(ui_.Textka), Text(ui_.Textf1));
-  if (fq.ok()) ui_.Textfq->setText(Q(fq.value));
+  if (fq.ok()) WriteBox(ui_.Textfq, Q(fq.value));
 }
 
 void FormLian::OnTextjiaoChanged() {
-  if (const auto kf = SagFactorText(Text(ui_.Textjiao))) ui_.Textkf->setText(Q(*kf));
+  if (const auto kf = SagFactorText(Text(ui_.Textjiao))) WriteBox(ui_.Textkf, Q(*kf));
 }
 
 void FormLian::OnLoadKindClicked(int kind) {
@@ -612,7 +629,7 @@ void FormLian::OnLubricationClicked(int method) {
 
 void FormLian::OnDesignPowerClicked() {
   const auto pc = DesignPower(Text(ui_.Textka), Text(ui_.Textp), Text(ui_.Textkm), Text(ui_.Textkz));
-  if (pc.ok()) ui_.Textpc->setText(Q(pc.value));
+  if (pc.ok()) WriteBox(ui_.Textpc, Q(pc.value));
 }
 
 void FormLian::OnSpeedCheckClicked() {
@@ -621,17 +638,17 @@ void FormLian::OnSpeedCheckClicked() {
   if (!check.ok()) return;
   ui_.Label22->setText(Q(check.value.message));
   if (!check.value.matches) ui_.Textv->setFocus(Qt::OtherFocusReason);
+  ReviewResults();
 }
 
 void FormLian::OnSpeedCheckLostFocus() {
-  const auto available = StaticCheckAvailable(Text(ui_.Textv));
-  if (available.ok()) ui_.stepNine->setEnabled(available.value);
+  ui_.stepNine->setEnabled(StaticCheckOpens(Text(ui_.Textv)));
 }
 
 void FormLian::OnTensionClicked() {
   const auto f1 = WorkingTension(Text(ui_.Textp), Text(ui_.Textn1), Text(ui_.Textz1),
                                  Text(ui_.Textjieju));
-  if (f1.ok()) ui_.Textf1->setText(Q(f1.value));
+  if (f1.ok()) WriteBox(ui_.Textf1, Q(f1.value));
 }
 
 void FormLian::OnStaticCheckClicked() {
@@ -642,6 +659,7 @@ void FormLian::OnStaticCheckClicked() {
   if (!verdict.ok()) return;
   ui_.Label35->setText(Q(verdict.value.verdict));
   if (!verdict.value.satisfied) ui_.Textzp->setFocus(Qt::OtherFocusReason);
+  ReviewResults();  // a verdict from a struck-out centre distance or sag factor is struck out
 }
 
 void FormLian::OnEndClicked() {
@@ -695,10 +713,15 @@ void FormLian::SaveMainParameters(const QString& path) {
   fields.n2 = Text(ui_.Textn2);
   fields.zp = Text(ui_.Textzp);
   fields.z1 = Text(ui_.Textz1);
-  fields.z2 = Text(ui_.Textz2);
+  // A struck-out value does not belong to the inputs: the file leaves it out
+  // as it does an empty box.
+  const auto current = [](const QLineEdit* box) {
+    return ShownAsCurrent(box) ? Text(box) : std::string();
+  };
+  fields.z2 = current(ui_.Textz2);
   fields.i = Text(ui_.Texti);
-  fields.a = Text(ui_.Textshia);
-  fields.Lp = Text(ui_.Textlp);
+  fields.a = current(ui_.Textshia);
+  fields.Lp = current(ui_.Textlp);
   fields.p = Text(ui_.Textjieju);
   fields.F1 = Text(ui_.Textf1);
   fields.Fq = Text(ui_.Textfq);
