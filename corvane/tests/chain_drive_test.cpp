@@ -114,6 +114,32 @@ TEST(SpeedBandOf, LimitsAreInclusiveForTheMiddleBand) {
   }
 }
 
+// The sheet's own estimate box can hold a number too long for a double; it
+// still lies beyond every band limit.
+TEST(AssumedSpeedBand, EstimatesBeyondTheDoubleRangeLieBeyondTheLimits) {
+  const std::string huge(320, '9');
+  struct Case {
+    std::string ve;
+    SpeedBand band;
+    bool staticCheck;
+  };
+  const Case cases[] = {
+      {"5", SpeedBand::Middle, false},
+      {"2.99", SpeedBand::Low, true},
+      {huge, SpeedBand::High, false},
+      {huge + ".5", SpeedBand::High, false},
+      {" -" + huge, SpeedBand::Low, true},
+      {"1e400", SpeedBand::High, false},
+  };
+  for (const Case& c : cases) {
+    const BandAdvice advice = AssumedSpeedBand(c.ve);
+    EXPECT_EQ(advice.band, c.band) << c.ve;
+    EXPECT_EQ(advice.speedAdvice, SpeedAdviceText(c.band)) << c.ve;
+    EXPECT_EQ(advice.toothAdvice, ToothAdviceText(c.band)) << c.ve;
+    EXPECT_EQ(StaticCheckOpens(c.ve), c.staticCheck) << c.ve;
+  }
+}
+
 TEST(SpeedBandOf, AdviceTextsOfTheOuterBands) {
   const auto low = SpeedBandOf("2").value;
   EXPECT_EQ(low.speedAdvice, "(v=0.6～3m/s)");

@@ -16,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "suitetest/pdf_printer.h"
 #include "suitetest/window_test.h"
@@ -65,6 +69,24 @@ class FormLianTest : public ::testing::Test {
   }
   static void Tab() { suitetest::PressTab(); }
   static QColor Background(const QLineEdit* box) { return box->palette().color(QPalette::Base); }
+  // Clicks into a box and selects its whole text with the keyboard.
+  static void SelectAllIn(QLineEdit* box) {
+    Click(box);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+  }
+  // Types over the whole text of a box.
+  static void Retype(QLineEdit* box, const QString& text) {
+    SelectAllIn(box);
+    suitetest::Type(text);
+  }
+  // The text of a box or label.
+  QString Shown(const char* name) const {
+    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
+    return Lbl(name)->text();
+  }
+  void FillThroughStepSeven(const char* estimate);
+  void FillEverything();
 
   void ChoosePicture(int entry) {
     QComboBox* list = Pictures();
@@ -463,6 +485,256 @@ TEST_F(FormLianTest, ToothNumberChangeRunsTheChain) {
   // D = 112 - 30 = 82; T = 6724 - 8·(20/2π)² = 6724 - 81.06 = 6642.94;
   // (82 + 81.504) · 10 / 4 + 1 = 409.76 → 409
   EXPECT_EQ(Box("Textshia")->text(), "409");
+}
+
+// A result written again by the program with the text it already had still
+// sets off the reactions that follow from it: a new service factor reaches
+// the shaft load through an unchanged working tension.
+TEST_F(FormLianTest, NewServiceFactorReachesTheShaftLoadThroughAnUnchangedTension) {
+  FillThroughStepSeven("5");
+  ASSERT_EQ(Box("Textf1")->text(), "1391.57862999084");
+  ASSERT_EQ(Box("Textfq")->text(), "1669.89435598901");
+
+  SelectAllIn(Box("Textka"));
+  suitetest::Type("1.2");
+  EXPECT_EQ(Box("Textka")->text(), "1.2");
+  EXPECT_TRUE(Box("Textpc")->text().isEmpty());  // no longer what their buttons give
+  EXPECT_TRUE(Box("Textfq")->text().isEmpty());
+  Click(Button("Command1"));
+  // 1.2 · 7.5 / (1 · 1.11)
+  EXPECT_EQ(Box("Textpc")->text(), "8.10810810810811");
+  Click(Button("Command3"));
+  EXPECT_EQ(Box("Textf1")->text(), "1391.57862999084");  // the tension does not hold ka
+  // 1.2 · 1.2 · 1391.57862999084 = 2003.8732271868096
+  EXPECT_EQ(Box("Textfq")->text(), "2003.87322718681");
+}
+
+// The same for the link count: a new tooth number that gives the same count
+// still moves the actual centre distance, which holds z1 and z2 as well.
+TEST_F(FormLianTest, NewToothNumberMovesTheCentreDistanceThroughAnUnchangedLinkCount) {
+  TypeInto(Box("Texti"), "1");
+  TypeInto(Box("Textv"), "5");
+  TypeInto(Box("Textz1"), "20");
+  TypeInto(Box("Texta"), "40");
+  // 2·40 + (20 + 20)/2 + 1 = 101 → 102
+  ASSERT_EQ(Box("Textlp")->text(), "102");
+  TypeInto(Box("Textjieju"), "10");
+  // D = 102 − 20 = 82, T = 82²: (82 + 82) · 10/4 + 1 = 411
+  ASSERT_EQ(Box("Textshia")->text(), "411");
+
+  // One keystroke, as the user corrects the last digit: 20 becomes 21.
+  Click(Box("Textz1"));
+  QTest::keyClick(Box("Textz1"), Qt::Key_End);
+  QTest::keyClick(Box("Textz1"), Qt::Key_Left, Qt::ShiftModifier);
+  suitetest::Type("1");
+  ASSERT_EQ(Box("Textz1")->text(), "21");
+  EXPECT_EQ(Box("Textz2")->text(), "21");
+  EXPECT_EQ(Box("Textlp")->text(), "102");  // 80 + 21 + 1 = 102, even
+  // D = 102 − 21 = 81: (81 + 81) · 10/4 + 1 = 406
+  EXPECT_EQ(Box("Textshia")->text(), "406");
+}
+
+// The worked pass through step seven, typed as a user types it, with the
+// speed estimate `estimate`.
+void FormLianTest::FillThroughStepSeven(const char* estimate) {
+  suitetest::Type("7.5");
+  Tab();
+  suitetest::Type("1");
+  Tab();
+  suitetest::Type("970");
+  Tab();
+  suitetest::Type("330");
+  Tab();  // completes i
+  suitetest::Type(estimate);
+  Tab();
+  suitetest::Type("21");
+  Tab();
+  suitetest::Type("40");
+  Click(Option("Option1"));
+  TypeInto(Box("Textka"), "1");
+  TypeInto(Box("Textkz"), "1.11");
+  TypeInto(Box("Textkm"), "1");
+  Click(Button("Command1"));
+  TypeInto(Box("Textjieju"), "15.875");
+  Click(Button("Command2"));
+  Click(Button("Command3"));
+}
+
+// The sheet with every step computed, step nine open (an estimate of 2 m/s),
+// as typed by a user.
+void FormLianTest::FillEverything() {
+  FillThroughStepSeven("2");  // the check disagrees: the focus goes to the speed box, step nine opens
+  TypeInto(Box("TextQ"), "21800");
+  TypeInto(Box("Textqq"), "1");
+  TypeInto(Box("Textjiao"), "20");
+  TypeInto(Box("Texts"), "2");
+  Click(Button("Command4"));  // S = 0.5618 < 2
+  ASSERT_EQ(Box("Texti")->text(), "2.93939393939394");
+  ASSERT_EQ(Box("Textpc")->text(), "6.75675675675676");
+  ASSERT_EQ(Box("Textshia")->text(), "647");
+  ASSERT_EQ(Lbl("Label22")->text().left(3), "结果为");
+  ASSERT_EQ(Box("Textf1")->text(), "1391.57862999084");
+  ASSERT_EQ(Box("Textfq")->text(), "1669.89435598901");
+  ASSERT_EQ(Lbl("Label35")->text(), "静强度安全系数不满足要求");
+}
+
+// A result only a button computes stays exactly as long as the button would
+// show it again for the inputs on screen, and is cleared as soon as it would
+// not; the ratio the speed box completed likewise.  (S = 0.5618 against the
+// required 2 before the change.)
+TEST_F(FormLianTest, ButtonResultsGoOnceTheirInputsNoLongerGiveThem) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    std::vector<const char*> cleared;
+  };
+  const std::vector<Case> cases = {
+      {"Textp", "8", {"Textpc", "Textf1", "Textfq"}},  // S 0.55: the verdict holds
+      {"Textka", "1.2", {"Textpc", "Textfq"}},
+      {"Textkz", "1.23", {"Textpc"}},
+      {"Textkm", "1.7", {"Textpc"}},
+      {"Textn1", "980", {"Texti", "Label22", "Textf1", "Textfq"}},
+      {"Textn2", "320", {"Texti"}},
+      {"Textjieju", "19.05", {"Label22", "Textf1", "Textfq"}},
+      {"Textz1", "23", {"Label22", "Textf1", "Textfq"}},
+      {"Textv", "2.5", {}},         // still the low band
+      {"Textv", "5", {"Label22"}},  // the middle band: the check would now agree
+      {"TextQ", "213800", {"Label35"}},  // S 5.5
+      {"Textqq", "0.01", {"Label35"}},   // S 12.3
+      {"Textjiao", "90", {"Label35"}},   // Kf 1.0: S 2.8
+      {"Texts", "0.5", {"Label35"}},
+      {"Textzp", "9", {"Label35"}},      // S 5.1
+  };
+  const std::vector<const char*> watched = {"Texti",  "Textpc", "Label22",
+                                            "Textf1", "Textfq", "Label35"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " := " + c.typed);
+    window = std::make_unique<FormLian>(dialogs);
+    ASSERT_TRUE(suitetest::ShowActive(*window));
+    FillEverything();
+    std::map<std::string, QString> before;
+    for (const char* name : watched) before[name] = Shown(name);
+    SelectAllIn(Box(c.box));
+    suitetest::Type(c.typed);
+    ASSERT_EQ(Box(c.box)->text(), c.typed);
+    for (const char* name : watched) {
+      const bool gone = std::find(c.cleared.begin(), c.cleared.end(), std::string(name)) != c.cleared.end();
+      EXPECT_EQ(Shown(name), gone ? QString() : before[name]) << name;
+    }
+  }
+}
+
+// What the sheet keeps by its own rules stays, struck out, until it is
+// computed again; so does what rests on it.  The parameter file leaves such
+// values out.
+TEST_F(FormLianTest, KeptResultsAreStruckOutUntilComputedAgain) {
+  const auto struck = [](const QWidget* widget) { return widget->font().strikeOut(); };
+  TypeInto(Box("Textn1"), "970");
+  TypeInto(Box("Texti"), "2");
+  TypeInto(Box("Textv"), "2");
+  TypeInto(Box("Textz1"), "20");
+  TypeInto(Box("Texta"), "40");
+  EXPECT_EQ(Box("Textlp")->text(), "112");
+  EXPECT_FALSE(struck(Box("Textlp")));
+
+  // A new z1 before there is a centre distance: Lp stays as it was.
+  Retype(Box("Textz1"), "25");
+  EXPECT_EQ(Box("Textz2")->text(), "50");
+  EXPECT_FALSE(struck(Box("Textz2")));
+  EXPECT_EQ(Box("Textlp")->text(), "112");
+  EXPECT_TRUE(struck(Box("Textlp")));
+  EXPECT_FALSE(Box("Textlp")->toolTip().isEmpty());
+  // The centre distance from that count: computed, and struck out with it.
+  TypeInto(Box("Textjieju"), "10");
+  EXPECT_EQ(Box("Textshia")->text(), "371");
+  EXPECT_TRUE(struck(Box("Textshia")));
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  dialogs.saveAnswers.push_back(folder.filePath("cs.txt"));
+  Click(Button("Command6"));
+  const QList<QByteArray> lines = ReadFile(folder.filePath("cs.txt")).split('\n');
+  ASSERT_EQ(lines.size(), 15);
+  EXPECT_EQ(lines[6], QByteArray("\xB4\xD3\xB6\xAF\xC2\xD6\xB3\xDD\xCA\xFDz2\xCE\xAA" "50\r"));  // 从动轮齿数z2为50
+  EXPECT_EQ(lines[8], QByteArray("\xD6\xD0\xD0\xC4\xBE\xE0" "a\xCE\xAA mm\r"));   // 中心距a为 mm
+  EXPECT_EQ(lines[9], QByteArray("\xC1\xB4\xBD\xDA\xCA\xFDLp\xCE\xAA\r"));       // 链节数Lp为
+  // The report leaves them out as well: their rows carry no value.
+  const QString pdf = folder.filePath("cs.pdf");
+  dialogs.saveAnswers.push_back(pdf);
+  Click(Button("Command6"));
+  QStringList rows;
+  for (const QString& line : suitetest::PdfTextLines(pdf)) rows << line.simplified();
+  EXPECT_TRUE(rows.contains("从动轮齿数z2为 50")) << rows.join(u'\n').toStdString();
+  EXPECT_TRUE(rows.contains("链节数Lp")) << rows.join(u'\n').toStdString();
+  EXPECT_TRUE(rows.contains("实际中心距为 mm")) << rows.join(u'\n').toStdString();
+  EXPECT_FALSE(rows.join(u'\n').contains("112")) << "the struck link count";
+  EXPECT_FALSE(rows.join(u'\n').contains("371")) << "the struck centre distance";
+
+  // A entered again: Lp and a are computed anew and are current again.
+  Retype(Box("Texta"), "40");
+  // 2·40 + 37.5 + 1 + (25/2π)²/40 = 118.9 → 118;  D = 80.5, T = 6353.6: a = 401
+  EXPECT_EQ(Box("Textlp")->text(), "118");
+  EXPECT_EQ(Box("Textshia")->text(), "401");
+  EXPECT_FALSE(struck(Box("Textlp")));
+  EXPECT_FALSE(struck(Box("Textshia")));
+
+  // A new ratio leaves z2 (and what follows from it) until z1 is typed again.
+  Retype(Box("Texti"), "2.5");
+  EXPECT_EQ(Box("Textz2")->text(), "50");
+  EXPECT_TRUE(struck(Box("Textz2")));
+  EXPECT_TRUE(struck(Box("Textlp")));
+  EXPECT_TRUE(struck(Box("Textshia")));
+  Retype(Box("Textz1"), "20");  // 2.5 · 20 = 50
+  EXPECT_FALSE(struck(Box("Textz2")));
+  EXPECT_FALSE(struck(Box("Textlp")));
+  EXPECT_FALSE(struck(Box("Textshia")));
+
+  // An angle not in the table keeps the sag factor, struck out, and a
+  // verdict from it is struck out too.
+  Click(Button("Command2"));  // 3.23 m/s against the low band: off to the speed box
+  ASSERT_TRUE(StepNine()->isEnabled());
+  TypeInto(Box("TextQ"), "21800");
+  TypeInto(Box("Textqq"), "1");
+  TypeInto(Box("Textjiao"), "20");
+  EXPECT_EQ(Box("Textkf")->text(), "5.9");
+  QTest::keyClick(Box("Textjiao"), Qt::Key_Backspace);
+  EXPECT_EQ(Box("Textkf")->text(), "5.9");
+  EXPECT_TRUE(struck(Box("Textkf")));
+  Click(Button("Command4"));
+  EXPECT_FALSE(Lbl("Label35")->text().isEmpty());
+  EXPECT_TRUE(struck(Lbl("Label35")));
+  TypeInto(Box("Textjiao"), "0");  // "20" again
+  EXPECT_FALSE(struck(Box("Textkf")));
+  EXPECT_FALSE(struck(Lbl("Label35")));
+}
+
+// The ratio the speed box completed goes when the speeds it came from
+// change, and comes back when the speed box is entered again; a ratio the
+// user typed is the user's.
+TEST_F(FormLianTest, CompletedRatioFollowsItsSpeeds) {
+  TypeInto(Box("Textn1"), "970");
+  TypeInto(Box("Textn2"), "330");
+  Click(Box("Textv"));
+  EXPECT_EQ(Box("Texti")->text(), "2.93939393939394");
+  Retype(Box("Textn2"), "3300");
+  EXPECT_TRUE(Box("Texti")->text().isEmpty());
+  Click(Box("Textv"));
+  EXPECT_EQ(Box("Texti")->text(), "0.293939393939394");
+  Click(Box("Texti"));
+  QTest::keyClick(Box("Texti"), Qt::Key_End);
+  suitetest::Type("5");
+  Retype(Box("Textn1"), "1450");
+  EXPECT_EQ(Box("Texti")->text(), "0.2939393939393945");
+}
+
+// An estimate too long for a double is still a speed above 8 m/s.
+TEST_F(FormLianTest, AnEstimateBeyondTheDoubleRangeIsAboveEveryBand) {
+  TypeInto(Box("Textv"), "2");
+  TypeInto(Box("Textv"), QString(320, QLatin1Char('9')));
+  EXPECT_EQ(Lbl("Label5")->text(), "(v>8m/s)");
+  EXPECT_EQ(Lbl("Label6")->text(), "(z1>23～25)");
+  Click(Button("Command2"));  // v = 0: a mismatch, the focus leaves the check
+  EXPECT_FALSE(StepNine()->isEnabled());
 }
 
 TEST_F(FormLianTest, SeveralTablesOpenUntilTheMousePassesClearCharts) {

@@ -40,6 +40,17 @@ SpeedBand BandOf(double v, double low, double high) {
   return SpeedBand::Low;
 }
 
+// Whether the number a text begins with is negative: its first character
+// after blanks is a minus sign.  For texts whose number lies beyond the
+// double range, where no value tells the sign.
+bool NegativeLeadingNumber(std::string_view text) {
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    return c == '-';
+  }
+  return false;
+}
+
 // Chain speed in m/s, rounded to single.
 Outcome<float> SingleChainSpeed(Checked n1, Checked z1, Checked pitch) {
   return numtext::ToSingle(n1 * z1 * pitch / kSpeedDivisor);
@@ -72,6 +83,13 @@ Outcome<BandAdvice> SpeedBandOf(std::string_view veText) {
   if (!ve.ok()) return Fail<BandAdvice>(ve.fault);
   const SpeedBand band = BandOf(ve.value, 3.0, 8.0);
   return {BandAdvice{band, SpeedAdviceText(band), ToothAdviceText(band)}};
+}
+
+BandAdvice AssumedSpeedBand(std::string_view veText) {
+  const auto advice = SpeedBandOf(veText);
+  if (advice.ok()) return advice.value;
+  const SpeedBand band = NegativeLeadingNumber(veText) ? SpeedBand::Low : SpeedBand::High;
+  return {band, SpeedAdviceText(band), ToothAdviceText(band)};
 }
 
 // ------------------------------------------------------ ratio and teeth --
@@ -193,6 +211,11 @@ Outcome<bool> StaticCheckAvailable(std::string_view veText) {
   const auto ve = numtext::ParseLeadingNumber(veText);
   if (!ve.ok()) return Fail<bool>(ve.fault);
   return {ve.value < 3.0};
+}
+
+bool StaticCheckOpens(std::string_view veText) {
+  const auto open = StaticCheckAvailable(veText);
+  return open.ok() ? open.value : NegativeLeadingNumber(veText);
 }
 
 // ------------------------------------------- working tension, shaft load --

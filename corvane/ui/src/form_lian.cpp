@@ -453,13 +453,29 @@ void FormLian::SetupTabOrder() {
 }
 
 void FormLian::CreateConnections() {
-  connect(ui_.Textv, &QLineEdit::textChanged, this, &FormLian::OnTextvChanged);
-  connect(ui_.Textz1, &QLineEdit::textChanged, this, &FormLian::OnTextz1Changed);
-  connect(ui_.Texta, &QLineEdit::textChanged, this, &FormLian::OnTextaChanged);
-  connect(ui_.Textlp, &QLineEdit::textChanged, this, &FormLian::OnTextlpChanged);
-  connect(ui_.Textjieju, &QLineEdit::textChanged, this, &FormLian::OnTextjiejuChanged);
-  connect(ui_.Textf1, &QLineEdit::textChanged, this, &FormLian::OnTextf1Changed);
-  connect(ui_.Textjiao, &QLineEdit::textChanged, this, &FormLian::OnTextjiaoChanged);
+  changeReactions_ = {
+      {ui_.Textv, &FormLian::OnTextvChanged},         {ui_.Textz1, &FormLian::OnTextz1Changed},
+      {ui_.Texta, &FormLian::OnTextaChanged},         {ui_.Textlp, &FormLian::OnTextlpChanged},
+      {ui_.Textjieju, &FormLian::OnTextjiejuChanged}, {ui_.Textf1, &FormLian::OnTextf1Changed},
+      {ui_.Textjiao, &FormLian::OnTextjiaoChanged},
+  };
+  for (const auto& [box, reaction] : changeReactions_) {
+    connect(box, &QLineEdit::textChanged, this, reaction);
+  }
+  // Every change of every box, once its own reaction has run, has the
+  // results looked over: what no longer belongs to the inputs is cleared or
+  // struck out.
+  for (QLineEdit* box : {ui_.Textp,  ui_.Textn1,    ui_.Textzp,   ui_.Textn2, ui_.Texti,
+                         ui_.Textv,  ui_.Textz1,    ui_.Textz2,   ui_.Texta,  ui_.Textlp,
+                         ui_.Textka, ui_.Textkz,    ui_.Textkm,   ui_.Textpc, ui_.Textjieju,
+                         ui_.Textshia, ui_.Textf1,  ui_.Textfq,   ui_.TextQ,  ui_.Textqq,
+                         ui_.Textjiao, ui_.Textkf,  ui_.Texts}) {
+    connect(box, &QLineEdit::textChanged, this, &FormLian::ReviewResults);
+  }
+  // Typing into the ratio box the speed box filled makes it the user's own.
+  connect(ui_.Textn1, &QLineEdit::textEdited, this, [this] { OnRatioFieldTyped(RatioField::N1); });
+  connect(ui_.Textn2, &QLineEdit::textEdited, this, [this] { OnRatioFieldTyped(RatioField::N2); });
+  connect(ui_.Texti, &QLineEdit::textEdited, this, [this] { OnRatioFieldTyped(RatioField::I); });
   connect(ui_.loadKinds, &QButtonGroup::idClicked, this, &FormLian::OnLoadKindClicked);
   connect(ui_.lubrications, &QButtonGroup::idClicked, this, &FormLian::OnLubricationClicked);
   connect(ui_.Command1, &QPushButton::clicked, this, &FormLian::OnDesignPowerClicked);
@@ -545,38 +561,33 @@ void FormLian::Unlock(QLineEdit* box, bool& unlocked) {
 }
 
 void FormLian::OnTextvChanged() {
-  const auto advice = SpeedBandOf(Text(ui_.Textv));
-  if (advice.ok()) {
-    assumedBand_ = advice.value.band;
-    ui_.Label5->setText(Q(advice.value.speedAdvice));
-    ui_.Label6->setText(Q(advice.value.toothAdvice));
-  }
+  const BandAdvice advice = AssumedSpeedBand(Text(ui_.Textv));
+  assumedBand_ = advice.band;
+  ui_.Label5->setText(Q(advice.speedAdvice));
+  ui_.Label6->setText(Q(advice.toothAdvice));
   Unlock(ui_.Textz1, z1Unlocked_);
 }
 
 void FormLian::OnTextvGotFocus() {
   const auto fill = CompleteRatio(Text(ui_.Textn1), Text(ui_.Textn2), Text(ui_.Texti));
   if (!fill.ok() || !fill.value) return;
-  switch (fill.value->field) {
-    case RatioField::N1: ui_.Textn1->setText(Q(fill.value->text)); break;
-    case RatioField::N2: ui_.Textn2->setText(Q(fill.value->text)); break;
-    case RatioField::I: ui_.Texti->setText(Q(fill.value->text)); break;
-  }
+  ratioFill_ = fill.value->field;
+  WriteBox(RatioBox(fill.value->field), Q(fill.value->text));
 }
 
 void FormLian::OnTextz1Changed() {
   const auto z2 = DrivenTeeth(Text(ui_.Texti), Text(ui_.Textz1));
   if (!z2.ok()) return;  // the sheet stays as it was
-  ui_.Textz2->setText(Q(z2.value));
+  WriteBox(ui_.Textz2, Q(z2.value));
   if (ui_.Textshia->text().isEmpty()) return;
   const auto lp = LinkCount(Text(ui_.Textz1), Text(ui_.Textz2), Text(ui_.Texta));
-  if (lp.ok()) ui_.Textlp->setText(Q(lp.value));
+  if (lp.ok()) WriteBox(ui_.Textlp, Q(lp.value));
 }
 
 void FormLian::OnTextaChanged() {
   if (!HasCentreDistance(Text(ui_.Texta))) return;
   const auto lp = LinkCount(Text(ui_.Textz1), Text(ui_.Textz2), Text(ui_.Texta));
-  if (lp.ok()) ui_.Textlp->setText(Q(lp.value));
+  if (lp.ok()) WriteBox(ui_.Textlp, Q(lp.value));
 }
 
 void FormLian::OnTextlpChanged() {
@@ -587,16 +598,22 @@ void FormLian::OnTextlpChanged() {
 void FormLian::OnTextjiejuChanged() {
   const auto a = ActualCentreDistance(Text(ui_.Textjieju), Text(ui_.Textlp), Text(ui_.Textz1),
                                       Text(ui_.Textz2));
-  if (a.ok()) ui_.Textshia->setText(Q(a.value));
+  if (a.ok()) WriteBox(ui_.Textshia, Q(a.value));
 }
 
 void FormLian::OnTextf1Changed() {
+  // The tension box is emptied only when its tension no longer belongs to
+  // the inputs: no tension, no shaft load (rather than a load of 0).
+  if (ui_.Textf1->text().isEmpty()) {
+    WriteBox(ui_.Textfq, {});
+    return;
+  }
   const auto fq = ShaftLoad(Text(ui_.Textka), Text(ui_.Textf1));
-  if (fq.ok()) ui_.Textfq->setText(Q(fq.value));
+  if (fq.ok()) WriteBox(ui_.Textfq, Q(fq.value));
 }
 
 void FormLian::OnTextjiaoChanged() {
-  if (const auto kf = SagFactorText(Text(ui_.Textjiao))) ui_.Textkf->setText(Q(*kf));
+  if (const auto kf = SagFactorText(Text(ui_.Textjiao))) WriteBox(ui_.Textkf, Q(*kf));
 }
 
 void FormLian::OnLoadKindClicked(int kind) {
@@ -610,7 +627,7 @@ void FormLian::OnLubricationClicked(int method) {
 
 void FormLian::OnDesignPowerClicked() {
   const auto pc = DesignPower(Text(ui_.Textka), Text(ui_.Textp), Text(ui_.Textkm), Text(ui_.Textkz));
-  if (pc.ok()) ui_.Textpc->setText(Q(pc.value));
+  if (pc.ok()) WriteBox(ui_.Textpc, Q(pc.value));
 }
 
 void FormLian::OnSpeedCheckClicked() {
@@ -619,17 +636,17 @@ void FormLian::OnSpeedCheckClicked() {
   if (!check.ok()) return;
   ui_.Label22->setText(Q(check.value.message));
   if (!check.value.matches) ui_.Textv->setFocus(Qt::OtherFocusReason);
+  ReviewResults();
 }
 
 void FormLian::OnSpeedCheckLostFocus() {
-  const auto available = StaticCheckAvailable(Text(ui_.Textv));
-  if (available.ok()) ui_.stepNine->setEnabled(available.value);
+  ui_.stepNine->setEnabled(StaticCheckOpens(Text(ui_.Textv)));
 }
 
 void FormLian::OnTensionClicked() {
   const auto f1 = WorkingTension(Text(ui_.Textp), Text(ui_.Textn1), Text(ui_.Textz1),
                                  Text(ui_.Textjieju));
-  if (f1.ok()) ui_.Textf1->setText(Q(f1.value));
+  if (f1.ok()) WriteBox(ui_.Textf1, Q(f1.value));
 }
 
 void FormLian::OnStaticCheckClicked() {
@@ -640,6 +657,7 @@ void FormLian::OnStaticCheckClicked() {
   if (!verdict.ok()) return;
   ui_.Label35->setText(Q(verdict.value.verdict));
   if (!verdict.value.satisfied) ui_.Textzp->setFocus(Qt::OtherFocusReason);
+  ReviewResults();  // a verdict from a struck-out centre distance or sag factor is struck out
 }
 
 void FormLian::OnEndClicked() {
@@ -700,6 +718,10 @@ void FormLian::WriteFile(const QString& path, std::string_view bytes) {
   }
 }
 
+// A struck-out value does not belong to the inputs on screen: the parameter
+// file and the report leave it out, as they do an empty box.
+std::string FormLian::CurrentText(const QLineEdit* box) { return ShownAsCurrent(box) ? Text(box) : std::string(); }
+
 SheetTexts FormLian::CurrentSheet() const {
   SheetTexts t;
   t.P = Text(ui_.Textp);
@@ -711,9 +733,9 @@ SheetTexts FormLian::CurrentSheet() const {
   t.speedAdvice = U8(ui_.Label5->text());
   t.z1 = Text(ui_.Textz1);
   t.toothAdvice = U8(ui_.Label6->text());
-  t.z2 = Text(ui_.Textz2);
+  t.z2 = CurrentText(ui_.Textz2);
   t.A = Text(ui_.Texta);
-  t.Lp = Text(ui_.Textlp);
+  t.Lp = CurrentText(ui_.Textlp);
   if (const QAbstractButton* kind = ui_.loadKinds->checkedButton()) t.loadKind = U8(kind->text());
   t.ka = Text(ui_.Textka);
   t.serviceRange = U8(ui_.Label14->text());
@@ -721,7 +743,7 @@ SheetTexts FormLian::CurrentSheet() const {
   t.Km = Text(ui_.Textkm);
   t.Pc = Text(ui_.Textpc);
   t.p = Text(ui_.Textjieju);
-  t.a = Text(ui_.Textshia);
+  t.a = CurrentText(ui_.Textshia);
   t.speedCheck = U8(ui_.Label22->text());
   t.F1 = Text(ui_.Textf1);
   t.Fq = Text(ui_.Textfq);
@@ -730,9 +752,9 @@ SheetTexts FormLian::CurrentSheet() const {
   t.Q = Text(ui_.TextQ);
   t.q = Text(ui_.Textqq);
   t.theta = Text(ui_.Textjiao);
-  t.Kf = Text(ui_.Textkf);
+  t.Kf = CurrentText(ui_.Textkf);
   t.s = Text(ui_.Texts);
-  t.verdict = U8(ui_.Label35->text());
+  t.verdict = ShownAsCurrent(ui_.Label35) ? U8(ui_.Label35->text()) : std::string();
   t.stepNineEnabled = ui_.stepNine->isEnabled();
   return t;
 }
@@ -754,10 +776,10 @@ void FormLian::SaveMainParameters(const QString& path) {
   fields.n2 = Text(ui_.Textn2);
   fields.zp = Text(ui_.Textzp);
   fields.z1 = Text(ui_.Textz1);
-  fields.z2 = Text(ui_.Textz2);
+  fields.z2 = CurrentText(ui_.Textz2);
   fields.i = Text(ui_.Texti);
-  fields.a = Text(ui_.Textshia);
-  fields.Lp = Text(ui_.Textlp);
+  fields.a = CurrentText(ui_.Textshia);
+  fields.Lp = CurrentText(ui_.Textlp);
   fields.p = Text(ui_.Textjieju);
   fields.F1 = Text(ui_.Textf1);
   fields.Fq = Text(ui_.Textfq);

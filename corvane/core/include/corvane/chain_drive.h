@@ -58,6 +58,11 @@ struct BandAdvice {
 // Fails only when the text holds a number beyond the double range.
 Outcome<BandAdvice> SpeedBandOf(std::string_view veText);
 
+// The band the sheet assumes from its estimate, for any text: as
+// SpeedBandOf, and an estimate beyond the double range lies beyond every
+// limit of the bands, above 8 m/s (below 3 m/s when it is negative).
+BandAdvice AssumedSpeedBand(std::string_view veText);
+
 // ------------------------------------------------------ ratio and teeth --
 
 enum class RatioField { N1, N2, I };
@@ -130,6 +135,10 @@ Outcome<SpeedCheck> CheckChainSpeed(SpeedBand assumed, std::string_view n1Text,
 // Whether the static strength check is open: only for an estimated chain
 // speed below 3 m/s.  Fails only for a number beyond the double range.
 Outcome<bool> StaticCheckAvailable(std::string_view veText);
+
+// The same for any text: an estimate beyond the double range opens the
+// check only when it is negative.
+bool StaticCheckOpens(std::string_view veText);
 
 // ------------------------------------------- working tension, shaft load --
 

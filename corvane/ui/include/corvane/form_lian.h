@@ -7,7 +7,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -116,6 +119,7 @@ class FormLian : public QWidget {
   void CreateConnections();
 
   // Change reactions (typing and program writes alike).
+  using Reaction = void (FormLian::*)();
   void OnTextvChanged();
   void OnTextz1Changed();
   void OnTextaChanged();
@@ -141,6 +145,23 @@ class FormLian : public QWidget {
   // The key rule of the numeric boxes, before the key reaches `box`.
   void OnNumericKey(QLineEdit* box, char32_t character);
 
+  // A program write into a box.  Qt raises no change when the text stays as
+  // it was; the box's change reaction runs all the same, as it does for a
+  // write that changes the text.
+  void WriteBox(QLineEdit* box, const QString& text);
+  // The results that no longer belong to the inputs on screen: a result only
+  // a button (or the entry into the speed box) computes is cleared; a result
+  // the sheet keeps by its own rules is struck out until it is recomputed.
+  void ReviewResults();
+  void ClearResultsNoLongerCurrent();
+  void MarkKeptResults();
+  void OnRatioFieldTyped(RatioField field);
+  QLineEdit* RatioBox(RatioField field) const;
+  // False for a value shown struck out.
+  static bool ShownAsCurrent(const QWidget* widget);
+  // The box's text where it is shown as current, else empty.
+  static std::string CurrentText(const QLineEdit* box);
+
   void ShowTable(int table);
   void HideTables();
   void SaveMainParameters(const QString& path);
@@ -156,6 +177,13 @@ class FormLian : public QWidget {
   Ui ui_;
   // The fourteen boxes under the numeric key rule.
   std::array<QLineEdit*, 14> numericBoxes_{};
+  // The boxes whose change sets off a reaction of the sheet.
+  std::vector<std::pair<QLineEdit*, Reaction>> changeReactions_;
+  // The one of n1, n2 and i that the entry into the speed box filled, while
+  // the other two still give it.
+  std::optional<RatioField> ratioFill_;
+  bool reviewing_ = false;
+  bool reviewAgain_ = false;
   SpeedBand assumedBand_ = kInitialAssumedBand;
   bool z1Unlocked_ = false;
   bool kaUnlocked_ = false;
