@@ -420,6 +420,36 @@ TEST_F(MirrowForm1, ComputeAfterAFailedTransverseStepDoesNotUseThePartlyStoredIn
 
 // ---------------------------------- printing: what reaches the printer --
 
+const char* const kItemsOneToSix[] = {"Text4", "Text6", "Text7", "Text12", "Text13", "Text14"};
+
+// Found by the state-machine test (shrunk): Alpha cleared, then 打印.  The
+// failed step had stored Alpha = 0, Mt, Alphat, Hat and Ct anew and kept
+// Ztmin, Xtmin, Xn1 and Xn2 of the pair before; the printout mixed the two
+// ("Alphat: 0.000" beside the old Ztmin) while the screen showed neither.
+TEST_F(MirrowForm1, AfterAFailedTransverseStepNothingOfEitherStateIsPrintedAndItemsOneToSixAreStruckThrough) {
+  UserLocale guard(UserLocale::FullStop());
+  TypeInto("Text2", QString());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  ExpectTexts(kWorkedTransverse);  // kept, as the failure leaves every box
+  for (const char* name : kItemsOneToSix) EXPECT_FALSE(suiteui::ShownAsCurrent(*Box(name))) << name;
+  EXPECT_EQ(Printed(), LabelsFrom(kWorkedPrintout, 0));
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+
+  // Alpha typed again: items 1 to 7 belong to the inputs again.
+  TypeInto("Text2", QStringLiteral("20"));
+  for (const char* name : kItemsOneToSix) EXPECT_TRUE(suiteui::ShownAsCurrent(*Box(name))) << name;
+  EXPECT_EQ(Printed(), LabelsFrom(kWorkedPrintout, 7));
+}
+
+TEST_F(MirrowForm1, AnUnreadableShiftCoefficientIsLeftOutOfThePrintout) {
+  UserLocale guard(UserLocale::FullStop());
+  TypeInto("Text15", QStringLiteral("1e999"));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  QStringList expected = LabelsFrom(kWorkedPrintout, 7);
+  expected[6] = QStringLiteral("7.取变位系数 Xn1,Xn2:  , -0.244");
+  EXPECT_EQ(Printed(), expected);
+}
+
 TEST_F(MirrowForm1, PrintingBeforeAnyComputationPrintsItemsEightToTwentyAsLabels) {
   UserLocale guard(UserLocale::FullStop());
   EXPECT_EQ(Printed(), LabelsFrom(kWorkedPrintout, 7));

@@ -85,6 +85,34 @@ TEST_F(Form1Test, KeyboardOnlyComputeClearAndNextCase) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Found by the state-machine test (shrunk): a case, 计 算, then the next
+// case typed in; the first case's S stayed on screen as if it were the
+// second's.
+TEST_F(Form1Test, ANewCaseTypedAfterComputingStrikesTheOldResultThrough) {
+  auto* lab1 = Control<QLabel>(&window, QStringLiteral("lab1"));
+  for (const char* t : {"1", "1", "0", "1"}) TypeAndEnter(t);
+  PressEnter();
+  ASSERT_EQ(Caption(), "  S=318.471\n   F=0");
+  EXPECT_TRUE(suiteui::ShownAsCurrent(*lab1));
+
+  QTest::mouseClick(Box("txt1"), Qt::LeftButton);
+  QTest::keyClick(Box("txt1"), Qt::Key_A, Qt::ControlModifier);
+  for (const char* t : {"1", "2", "0", "1"}) TypeAndEnter(t);
+  // Still readable, but struck through: it is the diameter 1's.
+  EXPECT_EQ(Caption(), "  S=318.471\n   F=0");
+  EXPECT_FALSE(suiteui::ShownAsCurrent(*lab1));
+
+  PressEnter();
+  EXPECT_EQ(Caption(), "  S=159.236\n   F=0");
+  EXPECT_TRUE(suiteui::ShownAsCurrent(*lab1));
+
+  // 清 除 keeps the last result for reading, as the previous case's.
+  PressEnter();
+  EXPECT_EQ(Caption(), "  S=159.236\n   F=0");
+  EXPECT_FALSE(suiteui::ShownAsCurrent(*lab1));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(Form1Test, EnterSelectsTheNextBoxSoTypingReplacesIt) {
   Box("txt2")->setText("999");
   TypeAndEnter("100");

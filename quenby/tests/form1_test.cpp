@@ -241,6 +241,32 @@ TEST_F(Form1Test, RefusedInputShowsAMessageAndClearsEveryResult) {
   EXPECT_EQ(Verdict(1), kSplineAccept);
 }
 
+// Found by the state-machine test (shrunk): "计算分析", then digits typed
+// after the engine speed; the results of 2600 r/min stayed on screen as
+// if they were those of the new speed.
+TEST_F(Form1Test, AnInputEditedAfterTheCheckStrikesEveryResultThroughUntilTheNextCheck) {
+  const char* const results[] = {"Text8", "Text9", "Text11", "Text12", "Text13", "Label10_0", "Label10_1"};
+  Compute();
+  for (const char* name : results)
+    EXPECT_TRUE(suiteui::ShownAsCurrent(*Control<QWidget>(&window, QString::fromLatin1(name)))) << name;
+
+  QTest::mouseClick(Edit("Text1_0"), Qt::LeftButton);
+  QTest::keyClick(Edit("Text1_0"), Qt::Key_End);
+  suitetest::Type(QStringLiteral("1000"));
+  ASSERT_EQ(Text("Text1_0"), QStringLiteral("26001000"));
+  // Results and sentences stay readable, struck through.
+  EXPECT_EQ(Text("Text8"), QStringLiteral("2990"));
+  EXPECT_EQ(Verdict(0), kShaftSafe);
+  for (const char* name : results)
+    EXPECT_FALSE(suiteui::ShownAsCurrent(*Control<QWidget>(&window, QString::fromLatin1(name)))) << name;
+
+  Compute();
+  EXPECT_EQ(Text("Text8"), QStringLiteral("29901150"));
+  for (const char* name : results)
+    EXPECT_TRUE(suiteui::ShownAsCurrent(*Control<QWidget>(&window, QString::fromLatin1(name)))) << name;
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 struct BadInput {
   const char* box;
   const char* text;

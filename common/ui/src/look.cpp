@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 #include <QWindow>
 
 #include <functional>
@@ -133,6 +134,14 @@ numtext::NumberLocale UserNumberLocale() {
   const QLocale locale;
   return {U8(locale.decimalPoint()), U8(locale.groupSeparator())};
 }
+
+void ShowAsCurrent(QWidget& widget, bool current) {
+  QFont font = widget.font();  // keeps the face and size the widget was given
+  font.setStrikeOut(!current);
+  widget.setFont(font);
+}
+
+bool ShownAsCurrent(const QWidget& widget) { return !widget.font().strikeOut(); }
 
 bool InstallChineseTranslation(QCoreApplication& app) {
   auto* translator = new QTranslator(&app);

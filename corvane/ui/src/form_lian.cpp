@@ -720,7 +720,7 @@ void FormLian::WriteFile(const QString& path, std::string_view bytes) {
 
 // A struck-out value does not belong to the inputs on screen: the parameter
 // file and the report leave it out, as they do an empty box.
-std::string FormLian::CurrentText(const QLineEdit* box) { return ShownAsCurrent(box) ? Text(box) : std::string(); }
+std::string FormLian::CurrentText(const QLineEdit* box) { return suiteui::ShownAsCurrent(*box) ? Text(box) : std::string(); }
 
 SheetTexts FormLian::CurrentSheet() const {
   SheetTexts t;
@@ -754,7 +754,7 @@ SheetTexts FormLian::CurrentSheet() const {
   t.theta = Text(ui_.Textjiao);
   t.Kf = CurrentText(ui_.Textkf);
   t.s = Text(ui_.Texts);
-  t.verdict = ShownAsCurrent(ui_.Label35) ? U8(ui_.Label35->text()) : std::string();
+  t.verdict = suiteui::ShownAsCurrent(*ui_.Label35) ? U8(ui_.Label35->text()) : std::string();
   t.stepNineEnabled = ui_.stepNine->isEnabled();
   return t;
 }

@@ -17,8 +17,6 @@ namespace {
 
 std::string Text(const QLineEdit* box) { return U8(box->text()); }
 
-const QString kNotCurrentNote = QStringLiteral("划掉的值不属于当前的输入，须重新计算");
-
 // A shown result that what its computation gives for the inputs on screen
 // no longer confirms (a failing computation confirms nothing).
 template <class Computed>
@@ -29,18 +27,6 @@ bool NoLongerCurrent(const QString& shown, const Computed& now) {
 // A result that is there and is what its computation gives now.
 bool Confirmed(const QString& shown, const Outcome<std::string>& now) {
   return !shown.isEmpty() && now.ok() && Q(now.value) == shown;
-}
-
-// A value that no longer belongs to the inputs is struck through and
-// slanted (the line alone is faint across Chinese text).
-void ShowAsCurrent(QWidget* widget, bool current) {
-  QFont font = widget->font();
-  if (font.strikeOut() == !current) return;
-  font.setStrikeOut(!current);
-  font.setItalic(!current);
-  widget->setFont(font);
-  widget->setToolTip(current ? QString() : kNotCurrentNote);
-  widget->setAccessibleDescription(current ? QString() : kNotCurrentNote);
 }
 
 }  // namespace
@@ -71,8 +57,6 @@ QLineEdit* FormLian::RatioBox(RatioField field) const {
 void FormLian::OnRatioFieldTyped(RatioField field) {
   if (ratioFill_ == field) ratioFill_.reset();
 }
-
-bool FormLian::ShownAsCurrent(const QWidget* widget) { return !widget->font().strikeOut(); }
 
 void FormLian::ReviewResults() {
   // A clearing write sets off reactions and further reviews; they are folded
@@ -152,11 +136,11 @@ void FormLian::MarkKeptResults() {
   const auto kf = SagFactorText(Text(ui_.Textjiao));
   const bool kfCurrent = !ui_.Textkf->text().isEmpty() && kf && Q(*kf) == ui_.Textkf->text();
 
-  ShowAsCurrent(ui_.Textz2, z2Current || ui_.Textz2->text().isEmpty());
-  ShowAsCurrent(ui_.Textlp, lpCurrent || ui_.Textlp->text().isEmpty());
-  ShowAsCurrent(ui_.Textshia, aCurrent || ui_.Textshia->text().isEmpty());
-  ShowAsCurrent(ui_.Textkf, kfCurrent || ui_.Textkf->text().isEmpty());
-  ShowAsCurrent(ui_.Label35, (aCurrent && kfCurrent) || ui_.Label35->text().isEmpty());
+  suiteui::ShowAsCurrent(*ui_.Textz2, z2Current || ui_.Textz2->text().isEmpty());
+  suiteui::ShowAsCurrent(*ui_.Textlp, lpCurrent || ui_.Textlp->text().isEmpty());
+  suiteui::ShowAsCurrent(*ui_.Textshia, aCurrent || ui_.Textshia->text().isEmpty());
+  suiteui::ShowAsCurrent(*ui_.Textkf, kfCurrent || ui_.Textkf->text().isEmpty());
+  suiteui::ShowAsCurrent(*ui_.Label35, (aCurrent && kfCurrent) || ui_.Label35->text().isEmpty());
 }
 
 }  // namespace corvane

@@ -91,6 +91,13 @@ QList<QLineEdit*> Form1::Ui::Inputs() const {
   return {Text1, Text2, Text5, Text8, Text9, Text10, Text11, Text3};
 }
 
+QList<QLineEdit*> Form1::Ui::TransverseResults() const {
+  QList<QLineEdit*> list;
+  for (const ItemRow& row : kTransverseRows)
+    if (QLineEdit* box = boxes.value(Name(row.gear1)); box != Text15 && box != Text16) list.append(box);
+  return list;
+}
+
 QList<QLineEdit*> Form1::Ui::GeometryBoxes() const {
   QList<QLineEdit*> list;
   for (const ItemRow& row : kGeometryRows) {
@@ -293,6 +300,10 @@ void Form1::RunTransverse() {
   transverseCurrent_ = CalcTransverse(state_, texts[0], texts[1], texts[2], texts[3], texts[4],
                                       texts[5], texts[6], texts[7])
                            .ok();
+  // Items 1 to 6 keep their texts when the step fails, but they belong to
+  // the inputs as they were before: struck through until the inputs read
+  // again.
+  for (QLineEdit* box : ui_.TransverseResults()) suiteui::ShowAsCurrent(*box, transverseCurrent_);
   if (!transverseCurrent_) {
     ShowInputDataWrong();
     return;
@@ -333,9 +344,20 @@ void Form1::ShowInputDataWrong() {
   suiteui::ShowMessage(dialogs_, this, Title(), Q(kInputDataWrongMessage));
 }
 
+GearState Form1::PrintableState() const {
+  // A failed transverse step leaves the state half new, half old: none of
+  // it belongs to the inputs on the screen.
+  if (!transverseCurrent_) return {};
+  GearState printable = state_;
+  // A coefficient box that could not be read still holds the value before.
+  if (!xn1Read_) printable.Xn1.reset();
+  if (!xn2Read_) printable.Xn2.reset();
+  return printable;
+}
+
 QStringList Form1::PrintoutLines() const {
   QStringList lines;
-  for (std::string line : PrintReportLines(state_, suiteui::UserNumberLocale())) {
+  for (std::string line : PrintReportLines(PrintableState(), suiteui::UserNumberLocale())) {
     // Each line ends in a carriage return; the printer starts a new line for
     // every entry instead.
     if (!line.empty() && line.back() == '\r') line.pop_back();

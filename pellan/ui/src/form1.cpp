@@ -156,6 +156,8 @@ void Form1::CreateConnections() {
   connect(ui_.txt2, &QLineEdit::returnPressed, this, &Form1::OnTxt2ReturnPressed);
   connect(ui_.txt3, &QLineEdit::returnPressed, this, &Form1::OnTxt3ReturnPressed);
   connect(ui_.txt4, &QLineEdit::returnPressed, this, &Form1::OnTxt4ReturnPressed);
+  for (QLineEdit* box : {ui_.txt1, ui_.txt2, ui_.txt3, ui_.txt4})
+    connect(box, &QLineEdit::textChanged, this, &Form1::OnInputChanged);
   connect(ui_.cmd1, &QPushButton::clicked, this, &Form1::OnCmd1Clicked);
   connect(ui_.cmd3, &QPushButton::clicked, this, &Form1::OnCmd3Clicked);
   connect(ui_.cmd2, &QPushButton::clicked, this, &Form1::OnCmd2Clicked);
@@ -171,6 +173,12 @@ void Form1::FocusBox(QLineEdit* box) {
   box->selectAll();
 }
 
+void Form1::OnInputChanged() {
+  // S and F were worked out from other inputs: readable, struck through,
+  // until the next computation.
+  suiteui::ShowAsCurrent(*ui_.lab1, false);
+}
+
 void Form1::OnCmd1Clicked() {
   const numtext::NumberLocale loc = suiteui::UserNumberLocale();
   const CuttingResult result = CuttingCalc({suiteui::U8(ui_.txt1->text()), suiteui::U8(ui_.txt2->text()),
@@ -179,6 +187,7 @@ void Form1::OnCmd1Clicked() {
   if (!result.ok()) {
     // S and F of earlier inputs do not belong to the boxes on screen.
     ui_.lab1->clear();
+    suiteui::ShowAsCurrent(*ui_.lab1, true);
     QLineEdit* const boxes[] = {ui_.txt1, ui_.txt2, ui_.txt3, ui_.txt4};
     suiteui::ShowMessage(dialogs_, this, kTitle, suiteui::Q(CuttingFailureText(*result.failure, loc)),
                          suiteui::MessageIcon::Warning);
@@ -186,6 +195,7 @@ void Form1::OnCmd1Clicked() {
     return;
   }
   ui_.lab1->setText(suiteui::Q(result.caption));
+  suiteui::ShowAsCurrent(*ui_.lab1, true);
   ui_.cmd3->setFocus(Qt::TabFocusReason);
 }
 
@@ -194,6 +204,9 @@ void Form1::OnCmd3Clicked() {
   ui_.txt2->clear();
   ui_.txt3->clear();
   ui_.txt4->setText(QStringLiteral("1"));
+  // The boxes change as if typed, also where a text was already as written:
+  // the result label keeps its text for reading, as the previous case's.
+  OnInputChanged();
   FocusBox(ui_.txt1);
 }
 

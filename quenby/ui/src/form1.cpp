@@ -255,8 +255,10 @@ void Form1Ui::SetupUi(QWidget* form) {
 }
 
 void Form1::CreateConnections() {
-  for (Box box : kInputOrder)
+  for (Box box : kInputOrder) {
     connect(ui_.Edit(box), &QLineEdit::returnPressed, this, [this, box] { OnInputReturnPressed(box); });
+    connect(ui_.Edit(box), &QLineEdit::textChanged, this, &Form1::OnInputChanged);
+  }
   connect(ui_.Command1, &QPushButton::clicked, this, &Form1::OnCommand1Clicked);
   connect(ui_.Command2, &QPushButton::clicked, this, &Form1::OnCommand2Clicked);
 }
@@ -267,6 +269,18 @@ void Form1::ClearResults() {
     verdict->setText(QString());
     SetVerdictBackground(verdict, palette().color(QPalette::Button));
   }
+  ShowResultsAsCurrent(true);
+}
+
+void Form1::ShowResultsAsCurrent(bool current) {
+  for (Box box : kResults) suiteui::ShowAsCurrent(*ui_.Edit(box), current);
+  for (QLabel* verdict : ui_.verdicts) suiteui::ShowAsCurrent(*verdict, current);
+}
+
+void Form1::OnInputChanged() {
+  // The results and sentences on screen were worked out from other inputs:
+  // they stay readable until the next check, struck through.
+  ShowResultsAsCurrent(false);
 }
 
 void Form1::OnInputReturnPressed(Box box) {
@@ -300,6 +314,7 @@ void Form1::OnCommand1Clicked() {
   for (QLabel* verdict : ui_.verdicts) SetVerdictBackground(verdict, kVerdictPink);
   ShaftCheck(boxes, user);
   SplineCheck(boxes, user);
+  ShowResultsAsCurrent(true);
 }
 
 void Form1::OnCommand2Clicked() {

@@ -12,6 +12,7 @@
 
 class QApplication;
 class QCoreApplication;
+class QWidget;
 
 namespace suiteui {
 
@@ -43,6 +44,12 @@ inline std::string U8(const QString& text) { return text.toUtf8().toStdString();
 // The decimal and thousands separators of the user's locale (the toolkit's
 // default locale), for texts the user reads and numbers the user types.
 numtext::NumberLocale UserNumberLocale();
+
+// A result that the inputs on screen no longer give stays readable, struck
+// through, until the next computation shows a current one; `current` false
+// strikes the widget's text through, true shows it plainly again.
+void ShowAsCurrent(QWidget& widget, bool current);
+bool ShownAsCurrent(const QWidget& widget);
 
 // Loads Qt's own Chinese texts (确定, 取消, 复制 ...); false when the
 // translation is not installed.

@@ -157,8 +157,6 @@ class FormLian : public QWidget {
   void MarkKeptResults();
   void OnRatioFieldTyped(RatioField field);
   QLineEdit* RatioBox(RatioField field) const;
-  // False for a value shown struck out.
-  static bool ShownAsCurrent(const QWidget* widget);
   // The box's text where it is shown as current, else empty.
   static std::string CurrentText(const QLineEdit* box);
 

@@ -5,8 +5,10 @@
 //
 // Results are never shown or printed for inputs other than the ones on the
 // screen: an input change (or an edit of a shift coefficient) empties the
-// geometry boxes and forgets the geometry until the next "计算", and "计算"
-// refuses to work from inputs whose transverse step failed.
+// geometry boxes and forgets the geometry until the next "计算", "计算"
+// refuses to work from inputs whose transverse step failed, items 1 to 6 are
+// struck through while they belong to earlier inputs, and "打印" prints only
+// the values that belong to the texts on the screen.
 #pragma once
 
 #include <QHash>
@@ -66,6 +68,7 @@ class Form1 : public QWidget {
     QHash<QString, QLineEdit*> boxes;  // every text box by its name
 
     QList<QLineEdit*> Inputs() const;
+    QList<QLineEdit*> TransverseResults() const;  // items 1 to 6
     QList<QLineEdit*> GeometryBoxes() const;  // items 8 to 20, in the order they are written
   };
 
@@ -88,6 +91,10 @@ class Form1 : public QWidget {
   // Items 8 to 20 back to "not computed": empty boxes, unset values.
   void ForgetResults();
   void ShowInputDataWrong();
+  // What of the state belongs to the texts on the screen: everything after
+  // a successful transverse step (but a coefficient whose box could not be
+  // read), nothing after a failed one.
+  GearState PrintableState() const;
   // What "打印" sends to the printer at this moment: one entry a line.
   QStringList PrintoutLines() const;
 

@@ -41,6 +41,7 @@ class Form1 : public QWidget {
   void OnTxt2ReturnPressed();
   void OnTxt3ReturnPressed();
   void OnTxt4ReturnPressed();
+  void OnInputChanged();  // any change of an input text, typed or written by 清 除
   void OnCmd1Clicked();  // 计 算
   void OnCmd3Clicked();  // 清 除
   void OnCmd2Clicked();  // 退 出

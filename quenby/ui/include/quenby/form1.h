@@ -49,11 +49,15 @@ class Form1 : public QWidget {
   void CreateConnections();
 
   void OnInputReturnPressed(Box box);  // Enter: the next input; in the last one, compute
+  void OnInputChanged();
   void OnCommand1Clicked();
   void OnCommand2Clicked();
 
   // Every result box empty, the verdicts empty on the button face.
   void ClearResults();
+  // Results and verdicts plain (they belong to the inputs on screen) or
+  // struck through (they were worked out from earlier inputs).
+  void ShowResultsAsCurrent(bool current);
 
   Form1Ui ui_;
   suiteui::DialogSeam& dialogs_;
