@@ -26,6 +26,7 @@
 #include "suiteui/look.h"
 #include "talisetui/key_box.h"
 #include "talisetui/shaft_diagram.h"
+#include "talisetui/type_list.h"
 
 namespace taliset {
 
@@ -307,7 +308,7 @@ QWidget* MainWindow::BuildBearingFrame(Bearing bearing) {
   boxes[3] = NumberBox(QStringLiteral("%1_3").arg(boxName));
   boxes[4] = NumberBox(QStringLiteral("%1_4").arg(boxName), {}, QStringLiteral("额定动负荷"));
 
-  types = new QComboBox;
+  types = new TypeList;
   types->setObjectName(QStringLiteral("cboType") + QLatin1String(tag));
   types->setToolTip(QStringLiteral("在列表中选择"));
   types->setEditable(false);  // selection only
