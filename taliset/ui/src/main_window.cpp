@@ -415,6 +415,8 @@ void MainWindow::CreateConnections() {
   for (QLineEdit* box : ui_.txtBearingA) connect(box, &QLineEdit::textChanged, this, &MainWindow::OnInputChanged);
   for (QLineEdit* box : ui_.txtBearingB) connect(box, &QLineEdit::textChanged, this, &MainWindow::OnInputChanged);
   for (QLineEdit* box : ui_.txtGear) connect(box, &QLineEdit::textChanged, this, &MainWindow::OnGearChanged);
+  // The own weight enters the axial loads and the record, as its tick does.
+  connect(ui_.txtWeight, &QLineEdit::textChanged, this, &MainWindow::OnInputChanged);
   for (QRadioButton* option : {ui_.optAssembleA, ui_.optAssembleB, ui_.optDirection1[0], ui_.optDirection1[1],
                                ui_.optDirection2[0], ui_.optDirection2[1]})
     connect(option, &QRadioButton::toggled, this, &MainWindow::OnInputChanged);

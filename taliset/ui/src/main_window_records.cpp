@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QRadioButton>
 
+#include "engine/bearing_type.h"
 #include "engine/life_engine.h"
 #include "records/lookups.h"
 #include "records/record_files.h"
@@ -155,8 +156,10 @@ void MainWindow::OnModelBEnter() {
     FillBearing(Bearing::B);
     return;
   }
-  // The same model as A (or both empty): A's values as they stand.
+  // The same model as A (or both empty): A's values as they stand.  B keeps
+  // its type, so the boxes its type shuts stay empty.
   for (std::size_t i = 1; i < ui_.txtBearingA.size(); ++i) ui_.txtBearingB[i]->setText(ui_.txtBearingA[i]->text());
+  if (const int type = ui_.cboTypeB->currentIndex(); IsBearingTypeCode(type)) ApplyFieldPattern(Bearing::B, type);
 }
 
 // ----------------------------------------------------- the two text files --

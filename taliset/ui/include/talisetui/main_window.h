@@ -170,6 +170,7 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   void OnInputChanged();          // most inputs: both save commands go stale
   void OnGearChanged();           // gear data: the saved parameters stay valid
   void OnWeightClicked();
+  void ShowNoLives();             // the captions without a life
   void OnTypeAChanged(int code);
   void OnTypeBChanged(int code);
 
