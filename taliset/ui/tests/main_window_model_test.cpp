@@ -31,6 +31,10 @@ using suiteui::PrintOutcome;
 
 // --------------------------------------------------------- the generators --
 
+// An integer in [min, max), every one as likely whatever size RapidCheck has
+// reached (its inRange narrows the range with the size).
+rc::Gen<int> Between(int min, int max) { return rc::gen::resize(100, rc::gen::inRange(min, max)); }
+
 // Texts a box may be given: the good numbers of that box, numbers at the
 // edges of the single and 16-bit ranges, nonsense, nothing, the comma of a
 // German keyboard, texts too long for any field, Chinese.
@@ -73,15 +77,36 @@ rc::Gen<std::string> TextFor(const std::string& box) {
 rc::Gen<Answers> SaveAnswers() {
   return rc::gen::exec([] {
     Answers a;
-    const int messages = *rc::gen::inRange(0, 3);
+    const int messages = *Between(0, 3);
     for (int i = 0; i < messages; ++i)
       a.messages.push_back(*rc::gen::element(MessageAnswer::Ok, MessageAnswer::Cancel, MessageAnswer::Yes,
                                              MessageAnswer::No));
-    const int files = *rc::gen::inRange(0, 3);
+    const int files = *Between(1, 3);
     for (int i = 0; i < files; ++i)
-      a.files.push_back(*rc::gen::element(std::string(), std::string("report.txt"), std::string("结果.txt"),
-                                          std::string("missing/out.txt"), std::string("out.pdf")));
+      a.files.push_back(*rc::gen::weightedOneOf<std::string>({
+          {3, rc::gen::just(std::string("report.txt"))},
+          {2, rc::gen::just(std::string("结果.txt"))},
+          {1, rc::gen::just(std::string())},
+          {1, rc::gen::just(std::string("missing/out.txt"))},
+      }));
+    a.print = *rc::gen::element(PrintOutcome::Printed, PrintOutcome::Failed);
+    return a;
+  });
+}
+
+// 打印窗口 on a machine with a printer, with one that fails, or with none (then
+// the offer of a PDF file is declined or names a folder that does not
+// exist: a PDF written for real takes seconds, and the window-print tests
+// write one).
+rc::Gen<Answers> PrintAnswers() {
+  return rc::gen::exec([] {
+    Answers a;
+    a.messages.push_back(*rc::gen::element(MessageAnswer::Ok, MessageAnswer::Cancel));  // 确定要打印当前窗口?
     a.print = *rc::gen::element(PrintOutcome::Printed, PrintOutcome::NoPrinter, PrintOutcome::Failed);
+    if (a.print == PrintOutcome::NoPrinter) {
+      a.messages.push_back(*rc::gen::element(MessageAnswer::Yes, MessageAnswer::No));
+      a.files.push_back(*rc::gen::element(std::string(), std::string("missing/out.pdf")));
+    }
     return a;
   });
 }
@@ -89,8 +114,11 @@ rc::Gen<Answers> SaveAnswers() {
 rc::Gen<Answers> OpenAnswers() {
   return rc::gen::exec([] {
     Answers a;
-    a.files.push_back(*rc::gen::element(std::string(), std::string("src.sav"), std::string("bearing.sav"),
-                                        std::string("none.sav"), std::string("gear.sav")));
+    a.files.push_back(*rc::gen::weightedOneOf<std::string>({
+        {4, rc::gen::just(std::string("src.sav"))},
+        {1, rc::gen::element(std::string(), std::string("bearing.sav"), std::string("none.sav"),
+                             std::string("gear.sav"))},
+    }));
     return a;
   });
 }
@@ -134,14 +162,14 @@ struct TypeText : Act<TypeText> {
 };
 
 struct Fill : Act<Fill> {
-  int variant = *rc::gen::inRange(0, 3);
+  int variant = *Between(0, 3);
   void Do(Session& s) const { s.FillCase(variant); }
   void show(std::ostream& os) const override { os << "FillCase(" << variant << ")"; }
 };
 
 // 计算 as often as a user presses it: by the button, F5 or the menu.
 struct Compute : Act<Compute> {
-  int how = *rc::gen::inRange(0, 3);
+  int how = *Between(0, 3);
   void Do(Session& s) const {
     if (how == 0) s.Click("cmdCompute");
     if (how == 1) s.Key(Qt::Key_F5);
@@ -149,6 +177,24 @@ struct Compute : Act<Compute> {
   }
   void show(std::ostream& os) const override {
     os << (how == 0 ? "Click(\"cmdCompute\")" : how == 1 ? "Key(Qt::Key_F5)" : "Menu(\"mnuCompute\")");
+  }
+};
+
+// The commands that need a finished computation, and printing: 保存参数 and
+// 保存结果 by button or menu, the detailed export, 打印窗口.
+struct SaveOrPrint : Act<SaveOrPrint> {
+  std::string command = *rc::gen::element(std::string("cmdSaveParameter"), std::string("mnuSaveParameter"),
+                                          std::string("cmdSaveResult"), std::string("mnuSaveResult"),
+                                          std::string("Test"), std::string("mnuToolsPrint"));
+  Answers answers = command == "mnuToolsPrint" ? *PrintAnswers() : *SaveAnswers();
+  void Do(Session& s) const {
+    if (command.rfind("cmd", 0) == 0)
+      s.Click(command, answers);
+    else
+      s.Menu(command, answers);
+  }
+  void show(std::ostream& os) const override {
+    os << (command.rfind("cmd", 0) == 0 ? "Click(\"" : "Menu(\"") << command << "\")" << answers;
   }
 };
 
@@ -171,7 +217,13 @@ struct PressKey : Act<PressKey> {
   Answers answers = *SaveAnswers();
   void Do(Session& s) const { s.Key(key, key == Qt::Key_E, answers); }
   void show(std::ostream& os) const override {
-    os << "Key(" << (key == Qt::Key_E ? "Ctrl+" : "") << "0x" << std::hex << key << std::dec << ")" << answers;
+    const char* name = key == Qt::Key_Return  ? "Qt::Key_Return"
+                       : key == Qt::Key_Tab    ? "Qt::Key_Tab"
+                       : key == Qt::Key_Backtab ? "Qt::Key_Backtab"
+                       : key == Qt::Key_Escape ? "Qt::Key_Escape"
+                       : key == Qt::Key_F5     ? "Qt::Key_F5"
+                                               : "Qt::Key_E, true";
+    os << "Key(" << name << ")" << answers;
   }
 };
 
@@ -183,7 +235,7 @@ struct ClickOptionCmd : Act<ClickOptionCmd> {
 
 struct ChooseTypeCmd : Act<ChooseTypeCmd> {
   char bearing = *rc::gen::element('A', 'B');
-  int entry = *rc::gen::inRange(0, 5);
+  int entry = *Between(0, 5);
   void Do(Session& s) const { s.ChooseType(bearing, entry); }
   void show(std::ostream& os) const override { os << "ChooseType('" << bearing << "', " << entry << ")"; }
 };
@@ -209,13 +261,13 @@ struct LookUpCmd : Act<LookUpCmd> {
 };
 
 struct ViewerCmd : Act<ViewerCmd> {
-  int action = *rc::gen::inRange(0, 5);  // view, filter, push, exit, push
-  int option = *rc::gen::inRange(0, 2);
+  int action = *Between(0, 5);  // view, filter, push, exit, push
+  int option = *Between(0, 2);
   std::string text = *rc::gen::element(std::string("50"), std::string("60"), std::string("0"), std::string(""),
                                        std::string("abc"), std::string("40000"));
   bool byEnter = *rc::gen::arbitrary<bool>();
-  int row = *rc::gen::inRange(0, 8);
-  int entry = *rc::gen::inRange(0, 3);
+  int row = *Between(0, 8);
+  int entry = *Between(0, 3);
   void Do(Session& s) const {
     switch (action) {
       case 0: s.ViewerView(option); break;
@@ -235,14 +287,14 @@ struct ViewerCmd : Act<ViewerCmd> {
 };
 
 struct EditerCmd : Act<EditerCmd> {
-  int action = *rc::gen::inRange(0, 10);
-  int row = *rc::gen::inRange(0, 9);
-  int box = *rc::gen::inRange(0, 8);
+  int action = *Between(0, 12);
+  int row = *Between(0, 9);
+  int box = *Between(0, 8);
   std::string text = box == 0 ? *rc::gen::element(std::string("nsk6206"), std::string("α1"), std::string("Α1"),
                                                   std::string("22210"), std::string("DumpLines"), std::string(""),
                                                   std::string("   "), std::string("ω3"))
                               : *TextFor(box < 5 ? "txtBearingA_" + std::to_string(box) : "txtGear_1");
-  int entry = *rc::gen::inRange(0, 5);
+  int entry = *Between(0, 5);
   void Do(Session& s) const {
     switch (action) {
       case 0: s.EditerClickLine(row); break;
@@ -252,6 +304,18 @@ struct EditerCmd : Act<EditerCmd> {
       case 4: s.EditerUpdate(); break;
       case 5: s.EditerEnterInModel(); break;
       case 6: s.EditerClose(); break;
+      case 10:  // a whole bearing added
+        s.EditerAdd();
+        s.EditerTypeInto(0, box == 0 ? text : "NEW-" + std::to_string(box));
+        s.EditerTypeInto(4, "95.5");
+        s.EditerChooseType(entry);
+        s.EditerUpdate();
+        break;
+      case 11:  // the list exported
+        s.EditerAdd();
+        s.EditerTypeInto(0, "DumpLines");
+        s.EditerEnterInModel();
+        break;
       default: s.EditerTypeInto(box, text); break;
     }
   }
@@ -264,13 +328,18 @@ struct EditerCmd : Act<EditerCmd> {
       case 4: os << "EditerUpdate()"; break;
       case 5: os << "EditerEnterInModel()"; break;
       case 6: os << "EditerClose()"; break;
+      case 10:
+        os << "EditerAdd(); EditerTypeInto(0, \"" << (box == 0 ? text : "NEW-" + std::to_string(box))
+           << "\"); EditerTypeInto(4, \"95.5\"); EditerChooseType(" << entry << "); EditerUpdate()";
+        break;
+      case 11: os << "EditerAdd(); EditerTypeInto(0, \"DumpLines\"); EditerEnterInModel()"; break;
       default: os << "EditerTypeInto(" << box << ", \"" << text << "\")"; break;
     }
   }
 };
 
 struct CombinerCmd : Act<CombinerCmd> {
-  int action = *rc::gen::inRange(0, 4);
+  int action = *Between(0, 5);
   Answers answers = *OpenAnswers();
   std::string text = *rc::gen::element(std::string("src.sav"), std::string("x"), std::string(""));
   void Do(Session& s) const {
@@ -278,7 +347,11 @@ struct CombinerCmd : Act<CombinerCmd> {
       case 0: s.CombinerOpenFile(answers); break;
       case 1: s.CombinerTypeSource(text); break;
       case 2: s.CombinerStart(); break;
-      default: s.CombinerExit(); break;
+      case 3: s.CombinerExit(); break;
+      default:  // a source chosen and merged
+        s.CombinerOpenFile(answers);
+        s.CombinerStart();
+        break;
     }
   }
   void show(std::ostream& os) const override {
@@ -286,7 +359,8 @@ struct CombinerCmd : Act<CombinerCmd> {
       case 0: os << "CombinerOpenFile(" << answers << ")"; break;
       case 1: os << "CombinerTypeSource(\"" << text << "\")"; break;
       case 2: os << "CombinerStart()"; break;
-      default: os << "CombinerExit()"; break;
+      case 3: os << "CombinerExit()"; break;
+      default: os << "CombinerOpenFile(" << answers << "); CombinerStart()"; break;
     }
   }
 };
@@ -298,6 +372,7 @@ class Figures : public ::testing::Environment {
     if (Count().sequences == 0) return;
     std::cout << "[ taliset state machine ] " << Count().sequences << " sequences, " << Count().commands
               << " commands, " << seconds_ << " s" << std::endl;
+    for (const auto& [what, n] : Session::Reached()) std::cout << "    " << what << ": " << n << std::endl;
   }
   double seconds_ = 0;
 };
@@ -313,9 +388,10 @@ RC_GTEST_PROP(TalisetStateMachine, EveryResultShownBelongsToTheInputsShown, ()) 
     const auto commands = *rc::gen::resize(
         39, rc::state::gen::commands(
                 Nothing{}, rc::state::gen::execOneOfWithArgs<
-                               TypeText, TypeText, TypeText, TypeText, Fill, Fill, Compute, Compute, ClickButton,
-                               MenuItem, PressKey, ClickOptionCmd, ChooseTypeCmd, WheelCmd, LookUpCmd, LookUpCmd,
-                               ViewerCmd, EditerCmd, EditerCmd, CombinerCmd>()));
+                               TypeText, TypeText, TypeText, TypeText, Fill, Fill, Compute, Compute, Compute,
+                               SaveOrPrint, SaveOrPrint, SaveOrPrint, ClickButton, MenuItem, PressKey, ClickOptionCmd, ChooseTypeCmd, WheelCmd,
+                               LookUpCmd, LookUpCmd, ViewerCmd, ViewerCmd, EditerCmd, EditerCmd, EditerCmd,
+                               CombinerCmd>()));
     rc::state::runAll(commands, Nothing{}, session);
   }
   figures->seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

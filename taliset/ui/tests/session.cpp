@@ -136,10 +136,7 @@ void ChooseIn(QComboBox* list, int entry) {
   if (!list || !list->isEnabled() || !list->isVisible() || entry < 0 || entry >= list->count()) return;
   QTest::mouseClick(list, Qt::LeftButton);
   QAbstractItemView* view = list->view();
-  if (!QTest::qWaitForWindowExposed(view->window())) {
-    list->hidePopup();
-    return;
-  }
+  if (!view->isVisible()) return;  // the click's release closed the drop-down again
   QTest::keyClick(view, Qt::Key_Home);
   for (int i = 0; i < entry; ++i) QTest::keyClick(view, Qt::Key_Down);
   QTest::keyClick(view, Qt::Key_Return);
@@ -253,8 +250,10 @@ class Session::ComputeWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled())
+    if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled()) {
       session_.atCompute_ = session_.ScreenInputs();
+      ++Reached()["computations completed"];
+    }
     return false;
   }
 
@@ -279,6 +278,11 @@ Session::~Session() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+std::map<std::string, long>& Session::Reached() {
+  static std::map<std::string, long> reached;
+  return reached;
+}
+
 fs::path Session::Folder() const { return fs::path(QFile::encodeName(dir_.path()).toStdString()); }
 
 QWidget* Session::Central() const { return window_->centralWidget(); }
@@ -290,6 +294,19 @@ QWidget* Session::Tool(const char* name) const {
     if (w && w->isWindow() && w->objectName() == QLatin1String(name) && w->isVisible()) return w;
   }
   return nullptr;
+}
+
+// A tool window to act in, opened from the main window first when it is not
+// open, as the user opens it: 查找 or the tools menu.
+QWidget* Session::OpenTool(const char* name) {
+  if (QWidget* open = Tool(name)) return Activate(open) ? open : nullptr;
+  if (!Activate(window_.get())) return nullptr;
+  const std::string tool = name;
+  if (tool == "frmView") QTest::mouseClick(Named<QPushButton>(Central(), "cmdView"), Qt::LeftButton);
+  if (tool == "frmEditer") Named<QAction>(window_.get(), "mnuToolsEditer")->trigger();
+  if (tool == "frmCombiner") Named<QAction>(window_.get(), "mnuToolsCombiner")->trigger();
+  QWidget* opened = Tool(name);
+  return Activate(opened) ? opened : nullptr;
 }
 
 bool Session::Activate(QWidget* w) const {
@@ -399,6 +416,7 @@ void Session::Check(const Snapshot& before, const Answers& answers) {
   if (QApplication::activePopupWidget()) fail("a pop-up is left open");
   for (QWidget* top : QApplication::topLevelWidgets())
     if (qobject_cast<QDialog*>(top) && top->isVisible()) fail("a dialog is left open");
+  Reached()["messages shown"] += static_cast<long>(dialogs_.messages.size() - before.messages);
   for (std::size_t i = before.messages; i < dialogs_.messages.size(); ++i)
     if (dialogs_.messages[i].title != QStringLiteral("Taliset"))
       fail("a message titled '" + U8(dialogs_.messages[i].title) + "'");
@@ -488,6 +506,7 @@ void Session::Check(const Snapshot& before, const Answers& answers) {
   ShaftSystemState read = window_->State();
   const bool readOk = ReadInputs(in, read).ok();
   if (!changedShafts.empty()) {
+    ++Reached()["shaft systems saved"];
     if (changedShafts.size() > 1) fail("one save changed several records of gear.sav");
     if (!readOk) {
       fail("gear.sav written from inputs that do not read");
@@ -529,6 +548,7 @@ void Session::Check(const Snapshot& before, const Answers& answers) {
       continue;
     }
     if (!written) continue;
+    ++Reached()[U8(caption) + " files written"];
     const std::string bytes = Slurp(path);
     if (caption == QStringLiteral("保存结果") || caption == QStringLiteral("详细计算数据")) {
       const CoreRun run = Compute(WithKeys(in), window_->State());
@@ -559,7 +579,9 @@ void Session::Check(const Snapshot& before, const Answers& answers) {
         for (const BearingRecord& r : file.value) stored += Fields(BearingBytes(r), records::kBearingFieldBytes);
       if (file.ok() && listed != stored) fail("the data manager lists another catalogue than bearing.sav holds");
       const std::string testData = Slurp(Folder() / std::string(records::kExportFileName));
+      if (catalogue != before.catalogue) ++Reached()["catalogue rewritten by the data manager"];
       if (testData != before.testData) {
+        ++Reached()["TestData.txt written"];
         std::string lines;
         auto* list = Named<QListView>(editer, "lstBearing");
         for (int r = 0; r < list->model()->rowCount(); ++r)
@@ -579,6 +601,7 @@ void Session::Check(const Snapshot& before, const Answers& answers) {
       std::set<std::string> models;
       for (const std::string& slot : Slots(before.catalogue, records::kBearingSlot))
         models.insert(records::FoldKeyGbk(slot.substr(0, records::kModelBytes)));
+      if (catalogue.size() > before.catalogue.size()) ++Reached()["merges that appended"];
       for (const std::string& slot : Slots(catalogue.substr(std::min(catalogue.size(), before.catalogue.size())),
                                            records::kBearingSlot)) {
         const BearingRecord r = records::DecodeBearing(
@@ -689,24 +712,89 @@ void Session::LookUp(const std::string& box, const std::string& key) {
     if (!Activate(window_.get())) return;
     QLineEdit* target = MainBox(box);
     TypeOver(target, key);
-    if (QApplication::focusWidget() == target) QTest::keyClick(target, Qt::Key_Return);
+    if (QApplication::focusWidget() != target) return;
+    const std::string typed = U8(target->text());
+    const std::string otherModel = U8(MainBox(box == "txtBearingB_0" ? "txtBearingA_0" : "txtBearingB_0")->text());
+    std::array<std::string, 4> valuesA;
+    for (int i = 0; i < 4; ++i) valuesA[static_cast<std::size_t>(i)] = U8(MainBox("txtBearingA_" + std::to_string(i + 1))->text());
+    QTest::keyClick(target, Qt::Key_Return);
+    if (box == "txtParameter_0") {
+      ExpectLoadedShaft(typed);
+    } else if (box == "txtBearingB_0" && records::SameBearingKey(otherModel, typed)) {
+      ExpectBearing('B', valuesA, -1);
+    } else {
+      const auto found = records::FindBearing(Folder(), records::FoldKey(typed), records::KeyMatch::Folded);
+      if (found.ok() && records::BearingFound(found.value)) {
+        const records::BearingTexts t = records::LoadedBearingTexts(found.value);
+        ExpectBearing(box == "txtBearingA_0" ? 'A' : 'B', t.values, t.type);
+      }
+    }
   });
+}
+
+// What a bearing's boxes show after a look-up: the values in the boxes its
+// type uses (the others empty), and the type (-1: whatever it was).
+void Session::ExpectBearing(char bearing, const std::array<std::string, 4>& values, int type) {
+  auto* list = Named<QComboBox>(Central(), std::string("cboType") + bearing);
+  if (type >= 0 && type <= 4 && list->currentIndex() != type)
+    pending_.push_back(std::string("bearing ") + bearing + " does not show the type looked up");
+  const int shown = list->currentIndex();
+  const bool used[4] = {shown <= 2, shown <= 2, shown == 0, true};
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = std::string("txtBearing") + bearing + "_" + std::to_string(i + 1);
+    const std::string expected = used[i] ? values[static_cast<std::size_t>(i)] : std::string();
+    if (U8(MainBox(name)->text()) != expected)
+      pending_.push_back(name + " shows \"" + U8(MainBox(name)->text()) + "\", the look-up gives \"" + expected + "\"");
+  }
+}
+
+// What the window shows after the look-up by number of `typed`: the record
+// the records core finds, as its texts, with its bearings from the catalogue.
+void Session::ExpectLoadedShaft(const std::string& typed) {
+  const auto found = records::FindShaft(Folder(), records::FoldKey(typed), records::KeyMatch::Folded);
+  if (!found.ok() || !records::ShaftFound(found.value)) return;
+  const records::ShaftTexts t = records::LoadedShaftTexts(found.value);
+  auto expect = [&](const std::string& name, const std::string& text) {
+    if (U8(MainBox(name)->text()) != text)
+      pending_.push_back(name + " shows \"" + U8(MainBox(name)->text()) + "\" after loading, not \"" + text + "\"");
+  };
+  expect("txtParameter_0", t.number);
+  for (std::size_t i = 0; i < t.params.size(); ++i) expect("txtParameter_" + std::to_string(i + 1), t.params[i]);
+  for (std::size_t k = 0; k < t.gear.size(); ++k) expect("txtGear_" + std::to_string(k), t.gear[k]);
+  expect("txtBearingA_0", t.modelA);
+  expect("txtBearingB_0", t.modelB);
+  if (t.weight) expect("txtWeight", t.weightText);
+  const ShaftInputs in = ScreenInputs();
+  if (in.optDirection1 != t.direction1 || in.optDirection2 != t.direction2)
+    pending_.push_back("the axial directions loaded are not the record's");
+  if (in.chkWeight != t.weight) pending_.push_back("the own weight tick loaded is not the record's");
+  if (in.optAssembleA != t.assembleA || in.optAssembleB != t.assembleB)
+    pending_.push_back("the mounting loaded is not the record's");
+  for (const auto& [bearing, model] : {std::pair{'A', found.value.ModelA}, std::pair{'B', found.value.ModelB}}) {
+    const auto b = records::FindBearing(Folder(), model, records::KeyMatch::Folded);
+    if (b.ok() && records::BearingFound(b.value)) {
+      const records::BearingTexts bt = records::LoadedBearingTexts(b.value);
+      ExpectBearing(bearing, bt.values, bt.type);
+    } else {
+      ExpectBearing(bearing, {}, -1);  // left empty by the clear before the load
+    }
+  }
 }
 
 // ------------------------------------------------------------ the viewer --
 
 void Session::ViewerView(int option) {
   Step("ViewerView(" + std::to_string(option) + ")", {}, [&](const Snapshot&) {
-    QWidget* viewer = Tool("frmView");
-    if (!Activate(viewer)) return;
+    QWidget* viewer = OpenTool("frmView");
+    if (!viewer) return;
     QTest::mouseClick(Named<QRadioButton>(viewer, "optParameter_" + std::to_string(option)), Qt::LeftButton);
   });
 }
 
 void Session::ViewerFilter(const std::string& text, bool byEnter) {
   Step("ViewerFilter(\"" + text + (byEnter ? "\", Enter)" : "\", 筛选)"), {}, [&](const Snapshot&) {
-    QWidget* viewer = Tool("frmView");
-    if (!Activate(viewer)) return;
+    QWidget* viewer = OpenTool("frmView");
+    if (!viewer) return;
     auto* dia = Named<QLineEdit>(viewer, "txtDia");
     if (!dia->isEnabled()) return;
     TypeOver(dia, text);
@@ -721,8 +809,8 @@ void Session::ViewerFilter(const std::string& text, bool byEnter) {
 void Session::ViewerPush(int row, int entry) {
   static const char* const kEntries[] = {"mnuInputShaft", "mnuInputBearingA", "mnuInputBearingB"};
   Step("ViewerPush(" + std::to_string(row) + ", " + kEntries[entry] + ")", {}, [&](const Snapshot&) {
-    auto* viewer = qobject_cast<tools::RecordViewer*>(Tool("frmView"));
-    if (!Activate(viewer)) return;
+    auto* viewer = qobject_cast<tools::RecordViewer*>(OpenTool("frmView"));
+    if (!viewer) return;
     auto* gear = Named<QListView>(viewer, "lstGear");
     QListView* list = gear->isVisible() ? gear : Named<QListView>(viewer, "lstBearing");
     if (row >= list->model()->rowCount()) return;
@@ -735,8 +823,12 @@ void Session::ViewerPush(int row, int entry) {
       return;
     }
     const bool bearing = list != gear;
+    ++Reached()[bearing ? "bearings pushed" : "shaft systems pushed"];
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    if (!bearing) return;
+    if (!bearing) {
+      ExpectLoadedShaft(records::ShaftPushNumber(viewer->ListedShafts()[static_cast<std::size_t>(row)]));
+      return;
+    }
     // What the main window shows now is the pushed bearing, as the core gives it.
     const records::BearingPush push =
         records::BearingPushTexts(viewer->ListedBearings()[static_cast<std::size_t>(row)]);
@@ -762,8 +854,8 @@ void Session::ViewerExit() {
 
 void Session::EditerClickLine(int row) {
   Step("EditerClickLine(" + std::to_string(row) + ")", {}, [&](const Snapshot&) {
-    QWidget* editer = Tool("frmEditer");
-    if (!Activate(editer)) return;
+    QWidget* editer = OpenTool("frmEditer");
+    if (!editer) return;
     auto* list = Named<QListView>(editer, "lstBearing");
     if (row < list->model()->rowCount()) ClickRow(list, row, Qt::LeftButton);
   });
@@ -771,44 +863,44 @@ void Session::EditerClickLine(int row) {
 
 void Session::EditerAdd() {
   Step("EditerAdd", {}, [&](const Snapshot&) {
-    QWidget* editer = Tool("frmEditer");
-    if (Activate(editer)) QTest::mouseClick(Named<QPushButton>(editer, "cmdAdd"), Qt::LeftButton);
+    QWidget* editer = OpenTool("frmEditer");
+    if (editer) QTest::mouseClick(Named<QPushButton>(editer, "cmdAdd"), Qt::LeftButton);
   });
 }
 
 void Session::EditerEdit() {
   Step("EditerEdit", {}, [&](const Snapshot&) {
-    QWidget* editer = Tool("frmEditer");
-    if (Activate(editer)) QTest::mouseClick(Named<QPushButton>(editer, "cmdEdit"), Qt::LeftButton);
+    QWidget* editer = OpenTool("frmEditer");
+    if (editer) QTest::mouseClick(Named<QPushButton>(editer, "cmdEdit"), Qt::LeftButton);
   });
 }
 
 void Session::EditerTypeInto(int box, const std::string& text) {
   const std::string name = box < 5 ? "txtBearing_" + std::to_string(box) : "txtParameter_" + std::to_string(box - 5);
   Step("EditerTypeInto(" + name + ", \"" + text + "\")", {}, [&](const Snapshot&) {
-    QWidget* editer = Tool("frmEditer");
-    if (Activate(editer)) TypeOver(Named<QLineEdit>(editer, name), text);
+    QWidget* editer = OpenTool("frmEditer");
+    if (editer) TypeOver(Named<QLineEdit>(editer, name), text);
   });
 }
 
 void Session::EditerChooseType(int entry) {
   Step("EditerChooseType(" + std::to_string(entry) + ")", {}, [&](const Snapshot&) {
-    QWidget* editer = Tool("frmEditer");
-    if (Activate(editer)) ChooseIn(Named<QComboBox>(editer, "cboBearing"), entry);
+    QWidget* editer = OpenTool("frmEditer");
+    if (editer) ChooseIn(Named<QComboBox>(editer, "cboBearing"), entry);
   });
 }
 
 void Session::EditerUpdate() {
   Step("EditerUpdate", {}, [&](const Snapshot&) {
-    QWidget* editer = Tool("frmEditer");
-    if (Activate(editer)) QTest::mouseClick(Named<QPushButton>(editer, "cmdUpdate"), Qt::LeftButton);
+    QWidget* editer = OpenTool("frmEditer");
+    if (editer) QTest::mouseClick(Named<QPushButton>(editer, "cmdUpdate"), Qt::LeftButton);
   });
 }
 
 void Session::EditerEnterInModel() {
   Step("EditerEnterInModel", {}, [&](const Snapshot&) {
-    QWidget* editer = Tool("frmEditer");
-    if (!Activate(editer)) return;
+    QWidget* editer = OpenTool("frmEditer");
+    if (!editer) return;
     auto* model = Named<QLineEdit>(editer, "txtBearing_0");
     if (!model->isEnabled()) return;
     QTest::mouseClick(model, Qt::LeftButton);
@@ -826,22 +918,22 @@ void Session::EditerClose() {
 
 void Session::CombinerOpenFile(const Answers& answers) {
   Step("CombinerOpenFile", answers, [&](const Snapshot&) {
-    QWidget* combiner = Tool("frmCombiner");
-    if (Activate(combiner)) QTest::mouseClick(Named<QPushButton>(combiner, "cmdOpenFile"), Qt::LeftButton);
+    QWidget* combiner = OpenTool("frmCombiner");
+    if (combiner) QTest::mouseClick(Named<QPushButton>(combiner, "cmdOpenFile"), Qt::LeftButton);
   });
 }
 
 void Session::CombinerTypeSource(const std::string& text) {
   Step("CombinerTypeSource(\"" + text + "\")", {}, [&](const Snapshot&) {
-    QWidget* combiner = Tool("frmCombiner");
-    if (Activate(combiner)) TypeOver(Named<QLineEdit>(combiner, "txtResource"), text);
+    QWidget* combiner = OpenTool("frmCombiner");
+    if (combiner) TypeOver(Named<QLineEdit>(combiner, "txtResource"), text);
   });
 }
 
 void Session::CombinerStart() {
   Step("CombinerStart", {}, [&](const Snapshot&) {
-    QWidget* combiner = Tool("frmCombiner");
-    if (!Activate(combiner)) return;
+    QWidget* combiner = OpenTool("frmCombiner");
+    if (!combiner) return;
     auto* start = Named<QPushButton>(combiner, "cmdStart");
     if (start->isEnabled()) QTest::mouseClick(start, Qt::LeftButton);
   });

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -84,7 +85,11 @@ class Session {
   // A key typed into a key box and Enter pressed.
   void LookUp(const std::string& box, const std::string& key);
 
-  // ---- the record viewer (查找 opens it)
+  // The tool windows are opened from the main window first when they are
+  // not open (查找, the tools menu), as the user opens them; closing
+  // and leaving them close them.
+
+  // ---- the record viewer
   void ViewerView(int option);  // 1 shaft systems, 0 bearings
   void ViewerFilter(const std::string& text, bool byEnter);
   // Left click on line `row` of the shown list, right click, then the entry
@@ -115,6 +120,10 @@ class Session {
   const std::vector<std::string>& AllViolations() const { return all_; }
 
   MainWindow& Window() { return *window_; }
+
+  // How often the actions of all sessions reached what the checks look at
+  // (computations completed, records saved, files written, ...).
+  static std::map<std::string, long>& Reached();
   std::filesystem::path Folder() const;
 
  private:
@@ -127,10 +136,13 @@ class Session {
   QWidget* Central() const;
   QLineEdit* MainBox(const std::string& name) const;
   QWidget* Tool(const char* name) const;
+  QWidget* OpenTool(const char* name);
   bool Activate(QWidget* window) const;
   void TypeOver(QLineEdit* box, const std::string& text);
   ShaftInputs ScreenInputs() const;
   std::string Resolve(const std::string& answer) const;
+  void ExpectBearing(char bearing, const std::array<std::string, 4>& values, int type);
+  void ExpectLoadedShaft(const std::string& typed);
 
   class ComputeWatch;
 
