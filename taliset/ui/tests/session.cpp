@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -35,6 +34,7 @@
 #include "records_testing/builders.h"
 #include "reference_case.h"
 #include "reports/reports.h"
+#include "suitetest/window_test.h"
 #include "suiteui/look.h"
 #include "talisetui/main_window.h"
 #include "tools/data_manager.h"
@@ -114,22 +114,6 @@ void WriteFixture(const fs::path& folder) {
 template <class T>
 T* Named(const QObject* root, const std::string& name) {
   return root ? root->findChild<T*>(QString::fromStdString(name)) : nullptr;
-}
-
-// Keys where the focus is, as the keyboard types them; characters beyond
-// ASCII come as an input method's commit.
-void TypeText(const QString& text) {
-  for (const QChar c : text) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus) return;
-    if (c.unicode() < 0x80) {
-      QTest::keyClick(focus, c.toLatin1());
-    } else {
-      QInputMethodEvent commit;
-      commit.setCommitString(QString(c));
-      QApplication::sendEvent(focus, &commit);
-    }
-  }
 }
 
 void ChooseIn(QComboBox* list, int entry) {
@@ -329,7 +313,7 @@ void Session::TypeOver(QLineEdit* box, const std::string& text) {
   if (QApplication::focusWidget() != box) return;
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Delete);
-  TypeText(QString::fromStdString(text));
+  suitetest::Type(QString::fromStdString(text));  // typing keeps the focus in the box
 }
 
 ShaftInputs Session::ScreenInputs() const {
