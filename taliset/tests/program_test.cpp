@@ -1,10 +1,12 @@
 // The real program, started as the user starts it.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,39 @@ TEST(Program, ARunningCopyHoldsTheClaimAndACrashedOneReleasesIt) {
   ASSERT_TRUE(first.waitForFinished());
   suiteui::QtDialogs next;
   EXPECT_FALSE(next.OtherCopyRunning(QStringLiteral("taliset")));
+}
+
+// A copy laid out as the install rules lay it out (the package in /usr,
+// `cmake --install` into any prefix) keeps its records in the user's data
+// folder, even when the user may write into the program's folder (root
+// running the packaged copy): nothing is written beside the executable.
+TEST(Program, AnInstalledCopyKeepsItsRecordsInTheUsersDataFolder) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QDir prefix(root.filePath(QStringLiteral("prefix")));
+  ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+  ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("share/taliset/help"))));
+  const QString installed = prefix.filePath(QStringLiteral("bin/taliset"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TALISET_EXE), installed));
+  const QString dataHome = root.filePath(QStringLiteral("data"));
+  const QString runtime = root.filePath(QStringLiteral("runtime"));
+  ASSERT_TRUE(QDir().mkpath(runtime));
+
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);  // its own claim, apart from other copies
+  program.setProcessEnvironment(env);
+  program.start(installed);
+  ASSERT_TRUE(program.waitForStarted());
+  const QString userFolder = QDir(dataHome).filePath(QStringLiteral("taliset"));
+  const bool made = QTest::qWaitFor([&] { return QFileInfo(userFolder).isDir(); }, 20000);
+  program.kill();
+  program.waitForFinished();
+  EXPECT_TRUE(made) << "the installed copy did not make its data folder " << userFolder.toStdString();
+  EXPECT_EQ(QDir(prefix.filePath(QStringLiteral("bin"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("taliset")});
 }
 
 }  // namespace

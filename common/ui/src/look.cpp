@@ -136,9 +136,19 @@ numtext::NumberLocale UserNumberLocale() {
 }
 
 void ShowAsCurrent(QWidget& widget, bool current) {
+  static const QString note = QStringLiteral("划掉的值不属于当前的输入，须重新计算");
   QFont font = widget.font();  // keeps the face and size the widget was given
+  if (font.strikeOut() == !current) return;
+  // The line alone is faint across Chinese text: slanted as well.
   font.setStrikeOut(!current);
+  font.setItalic(!current);
   widget.setFont(font);
+  // Said in words for the pointer and for a screen reader, without taking
+  // the place of a tip or description the widget has of its own.
+  if (!current && widget.toolTip().isEmpty()) widget.setToolTip(note);
+  if (current && widget.toolTip() == note) widget.setToolTip({});
+  if (!current && widget.accessibleDescription().isEmpty()) widget.setAccessibleDescription(note);
+  if (current && widget.accessibleDescription() == note) widget.setAccessibleDescription({});
 }
 
 bool ShownAsCurrent(const QWidget& widget) { return !widget.font().strikeOut(); }

@@ -438,13 +438,13 @@ designcalc::Columns RecordColumns(designcalc::Mode mode) {
 
 CaseResult RunRecord(const Settings& settings, std::string_view number) {
   if (auto missing = MissingGearFile(settings)) return *missing;
-  const std::string key = records::UpperCaseKey(number);
-  const auto found = records::FindShaft(settings.dataFolder, key);
+  const std::string key = records::FoldKey(number);
+  const auto found = records::FindShaft(settings.dataFolder, key, records::KeyMatch::Folded);
   if (!found) return designcalc::Failure("record_file", found.error.Message());
   if (!records::ShaftFound(found.value))
     return designcalc::Failure("no_such_record", "no shaft system numbered \"" + key + "\" in " +
                                                      records::GearPath(settings.dataFolder).string());
-  const auto at = records::LocateShaft(records::GearPath(settings.dataFolder), key);
+  const auto at = records::LocateShaft(records::GearPath(settings.dataFolder), key, records::KeyMatch::Folded);
   return ComputeRecord(found.value, at ? at.value : 0, settings);
 }
 

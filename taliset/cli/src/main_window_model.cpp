@@ -64,7 +64,7 @@ bool MainWindowModel::TypeInto(std::string& box, std::string_view text) {
     // A text the box takes whole is taken character by character too: its
     // every beginning is as short and as holdable.
     if (KeyBoxTakes(text, maxBytes)) {
-      box = records::UpperCaseKey(text);
+      box = records::FoldKey(text);
       return true;
     }
     rules.accepts = [maxBytes](std::string_view current, bool replacing, const designcalc::Character& c) {
@@ -74,7 +74,7 @@ bool MainWindowModel::TypeInto(std::string& box, std::string_view text) {
   }
   const bool taken = designcalc::TypeOver(box, text, rules);
   // Moving on to the next control: a key box shows its text in capitals.
-  if (IsKeyBox(box)) box = records::UpperCaseKey(box);
+  if (IsKeyBox(box)) box = records::FoldKey(box);
   return taken;
 }
 
@@ -196,7 +196,7 @@ void MainWindowModel::ShowShaftRecord(const ShaftRecord& record, const std::file
   const bool catalogue = std::filesystem::exists(records::BearingPath(folder));
   auto show = [&](Bearing bearing, const std::string& model) {
     if (!catalogue) return;
-    const auto found = records::FindBearing(folder, model);
+    const auto found = records::FindBearing(folder, model, records::KeyMatch::Folded);
     if (!found) {
       messages.push_back(found.error.Message());
       return;

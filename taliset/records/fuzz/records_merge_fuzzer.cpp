@@ -78,13 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::unordered_set<std::string> seen;
   for (std::size_t at = 0; at < catalogue.size(); at += kBearingSlot)
-    seen.insert(FoldedModelKey(catalogue.substr(at, kModelBytes)));
+    seen.insert(FoldKeyGbk(catalogue.substr(at, kModelBytes)));
   for (std::size_t k = 0; k < out.addedCount; ++k) {
     const std::string slot = after.substr(catalogue.size() + k * kBearingSlot, kBearingSlot);
     const BearingRecord r =
         DecodeBearing(std::span(reinterpret_cast<const unsigned char*>(slot.data()), slot.size()));
     Check(IsPlausibleBearing(r));
-    Check(seen.insert(FoldedModelKey(slot.substr(0, kModelBytes))).second);
+    Check(seen.insert(FoldKeyGbk(slot.substr(0, kModelBytes))).second);
     bool copied = false;
     for (std::size_t at = 0; at + kBearingSlot <= source.size() && !copied; at += kBearingSlot)
       copied = source.compare(at, kBearingFieldBytes, slot, 0, kBearingFieldBytes) == 0;

@@ -250,27 +250,6 @@ StoreOutcome StoreCatalogueRecord(std::vector<BearingRecord>& list, const Catalo
   return out;
 }
 
-std::string FoldCaseGbk(std::string_view gbk) {
-  std::string out(gbk);
-  std::size_t i = 0;
-  while (i < out.size()) {
-    const auto c = static_cast<unsigned char>(out[i]);
-    if (c < 0x80) {
-      if (c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 0x20);
-      ++i;
-      continue;
-    }
-    if (c >= 0x81 && c <= 0xFE && i + 1 < out.size()) {
-      const auto t = static_cast<unsigned char>(out[i + 1]);
-      if (c == 0xA3 && t >= 0xE1 && t <= 0xFA) out[i + 1] = static_cast<char>(t - 0x20);  // ａ..ｚ
-      i += 2;
-      continue;
-    }
-    ++i;
-  }
-  return out;
-}
-
 std::string SortPrefix(const BearingRecord& r) {
   const std::string field = ModelField(r);
   std::size_t i = 0;
@@ -278,7 +257,7 @@ std::string SortPrefix(const BearingRecord& r) {
     const auto c = static_cast<unsigned char>(field[i]);
     i += (c >= 0x81 && c <= 0xFE && i + 1 < field.size()) ? 2 : 1;
   }
-  return FoldCaseGbk(std::string_view(field).substr(0, i));
+  return FoldKeyGbk(std::string_view(field).substr(0, i));
 }
 
 namespace {
@@ -327,8 +306,6 @@ RecordResult<std::size_t> SortAndRewrite(const fs::path& folder, std::vector<Bea
 
 // --------------------------------------------------------------- combiner --
 
-std::string FoldedModelKey(std::string_view modelField12) { return FoldCaseGbk(modelField12); }
-
 bool IsPlausibleBearing(const BearingRecord& r) {
   return Plausible(IsBlank(r.Model), r.Type, r.e, r.Y1, r.Y2, r.Cr);
 }
@@ -343,7 +320,7 @@ MergeOutcome MergeCatalogue(const fs::path& source, const fs::path& catalogue) {
   try {
     std::unordered_set<std::string> models;
     auto scanned = RecordScan(catalogue, kBearingSlot, [&](std::size_t, std::span<const unsigned char> s) {
-      models.insert(FoldedModelKey(std::string_view(reinterpret_cast<const char*>(s.data()), kModelBytes)));
+      models.insert(FoldKeyGbk(std::string_view(reinterpret_cast<const char*>(s.data()), kModelBytes)));
       return true;
     });
     if (!scanned) {
@@ -355,7 +332,7 @@ MergeOutcome MergeCatalogue(const fs::path& source, const fs::path& catalogue) {
     std::string pending;
     std::size_t adding = 0;
     auto read = ScanExisting(source, kBearingSlot, [&](std::size_t, std::span<const unsigned char> s) {
-      std::string key = FoldedModelKey(std::string_view(reinterpret_cast<const char*>(s.data()), kModelBytes));
+      std::string key = FoldKeyGbk(std::string_view(reinterpret_cast<const char*>(s.data()), kModelBytes));
       if (models.contains(key) || !PlausibleSlot(s.data())) return true;
       if (out.targetCount + adding >= kMaxAppendRecords) {
         out.limitReached = true;

@@ -28,7 +28,7 @@ std::string ReplaceQuestion(std::string_view number) {
 
 SavePlan PlanSave(const std::filesystem::path& folder, const ShaftRecord& record) {
   SavePlan plan;
-  auto hit = LocateShaft(GearPath(folder), record.Number);
+  auto hit = LocateShaft(GearPath(folder), record.Number, KeyMatch::Folded);
   if (!hit) {
     plan.error = hit.error;
     return plan;
@@ -53,7 +53,7 @@ SaveOutcome CommitSave(const std::filesystem::path& folder, const ShaftRecord& r
   RecordError catalogueError;
   auto add = [&](const BearingRecord& b, bool& added) {
     if (IsBlank(b.Model)) return;
-    auto r = AddBearingIfMissing(folder, b.Model, b.Type, b.e, b.Y1, b.Y2, b.Cr);
+    auto r = AddBearingIfMissing(folder, b.Model, b.Type, b.e, b.Y1, b.Y2, b.Cr, KeyMatch::Folded);
     if (!r) {
       if (!catalogueError.failed()) catalogueError = r.error;
       return;
@@ -68,25 +68,6 @@ SaveOutcome CommitSave(const std::filesystem::path& folder, const ShaftRecord& r
     return out;
   }
   out.message = std::string(out.addedA || out.addedB ? kMsgSavedWithNewBearings : kMsgSavedShort);
-  return out;
-}
-
-std::string UpperCaseKey(std::string_view utf8) {
-  std::string out(utf8);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const auto c = static_cast<unsigned char>(out[i]);
-    if (c >= 'a' && c <= 'z') {
-      out[i] = static_cast<char>(c - 0x20);
-    } else if (c == 0xEF && i + 2 < out.size() && static_cast<unsigned char>(out[i + 1]) == 0xBD) {
-      // U+FF41..U+FF5A (ａ..ｚ) are EF BD 81..9A; U+FF21..U+FF3A are EF BC A1..BA.
-      const auto t = static_cast<unsigned char>(out[i + 2]);
-      if (t >= 0x81 && t <= 0x9A) {
-        out[i + 1] = static_cast<char>(0xBC);
-        out[i + 2] = static_cast<char>(t + 0x20);
-      }
-      i += 2;
-    }
-  }
   return out;
 }
 
@@ -121,7 +102,7 @@ BearingTexts LoadedBearingTexts(const BearingRecord& r) {
 }
 
 bool SameBearingKey(std::string_view modelA, std::string_view modelB) {
-  return ModelKey(UpperCaseKey(modelA)) == ModelKey(UpperCaseKey(modelB));
+  return FoldKeyGbk(ModelKey(modelA)) == FoldKeyGbk(ModelKey(modelB));
 }
 
 }  // namespace taliset::records

@@ -246,35 +246,49 @@ RecordResult<std::size_t> Replace(const fs::path& path, std::size_t k, const Rec
   return Finish(f.value, Out{k, {}});
 }
 
-// Number of the first record whose leading key field equals `key`, with a copy
-// of it; 0 when none does.
+// Number of the record whose leading key field matches `key` (see KeyMatch),
+// with a copy of it; 0 when none does.
 template <class Record>
-RecordResult<std::size_t> LocateOpen(const File& f, std::string_view keyText, Record* found) {
-  const std::string key = Layout<Record>::Key(keyText);
+RecordResult<std::size_t> LocateOpen(const File& f, std::string_view keyText, KeyMatch match, Record* found) {
+  std::string key = Layout<Record>::Key(keyText);
+  if (match == KeyMatch::Folded) key = FoldKeyGbk(key);
   std::size_t hit = 0;
+  std::size_t foldedHit = 0;  // the first field that folds alike, while no exact one is seen
+  Record foldedRecord;
   auto scan = ScanOpen(f, Layout<Record>::slot, [&](std::size_t k, std::span<const unsigned char> s) {
-    if (std::memcmp(s.data(), key.data(), key.size()) != 0) return true;
-    hit = k;
-    if (found) *found = Layout<Record>::Decode(s);
-    return false;
+    if (std::memcmp(s.data(), key.data(), key.size()) == 0) {
+      hit = k;
+      if (found) *found = Layout<Record>::Decode(s);
+      return false;
+    }
+    if (match == KeyMatch::Folded && foldedHit == 0 &&
+        FoldKeyGbk(std::string_view(reinterpret_cast<const char*>(s.data()), key.size())) == key) {
+      foldedHit = k;
+      if (found) foldedRecord = Layout<Record>::Decode(s);
+    }
+    return true;
   });
   if (!scan) return scan;
+  if (hit == 0 && foldedHit != 0) {
+    hit = foldedHit;
+    if (found) *found = foldedRecord;
+  }
   return {hit, {}};
 }
 
 template <class Record>
-RecordResult<std::size_t> Locate(const fs::path& path, std::string_view key) {
+RecordResult<std::size_t> Locate(const fs::path& path, std::string_view key, KeyMatch match) {
   auto f = OpenForReading(path);
   if (!f) return RecordResult<std::size_t>::Fail(f.error);
-  return Finish(f.value, LocateOpen<Record>(f.value, key, nullptr));
+  return Finish(f.value, LocateOpen<Record>(f.value, key, match, nullptr));
 }
 
 template <class Record>
-RecordResult<Record> Find(const fs::path& path, std::string_view key) {
+RecordResult<Record> Find(const fs::path& path, std::string_view key, KeyMatch match) {
   auto f = OpenForReading(path);
   if (!f) return RecordResult<Record>::Fail(f.error);
   Record found;  // all numbers zero, blank texts
-  auto hit = LocateOpen<Record>(f.value, key, &found);
+  auto hit = LocateOpen<Record>(f.value, key, match, &found);
   if (!hit) return RecordResult<Record>::Fail(hit.error);
   return Finish(f.value, RecordResult<Record>{hit.value ? found : Record{}, {}});
 }
@@ -415,11 +429,11 @@ RecordResult<std::size_t> ReplaceBearing(const fs::path& path, std::size_t k, co
   return Guarded(path, RecordError::Kind::Write, [&] { return Replace(path, k, r); });
 }
 
-RecordResult<std::size_t> LocateShaft(const fs::path& path, std::string_view number) {
-  return Guarded(path, RecordError::Kind::Read, [&] { return Locate<ShaftRecord>(path, number); });
+RecordResult<std::size_t> LocateShaft(const fs::path& path, std::string_view number, KeyMatch match) {
+  return Guarded(path, RecordError::Kind::Read, [&] { return Locate<ShaftRecord>(path, number, match); });
 }
-RecordResult<std::size_t> LocateBearing(const fs::path& path, std::string_view model) {
-  return Guarded(path, RecordError::Kind::Read, [&] { return Locate<BearingRecord>(path, model); });
+RecordResult<std::size_t> LocateBearing(const fs::path& path, std::string_view model, KeyMatch match) {
+  return Guarded(path, RecordError::Kind::Read, [&] { return Locate<BearingRecord>(path, model, match); });
 }
 
 namespace {
@@ -469,18 +483,19 @@ RecordResult<std::size_t> RewriteBearingFile(const fs::path& target, const fs::p
   return Guarded(temp, RecordError::Kind::Write, [&] { return Rewrite(target, temp, records); });
 }
 
-RecordResult<BearingRecord> FindBearing(const fs::path& folder, std::string_view model) {
-  return Guarded(folder, RecordError::Kind::Read, [&] { return Find<BearingRecord>(BearingPath(folder), model); });
+RecordResult<BearingRecord> FindBearing(const fs::path& folder, std::string_view model, KeyMatch match) {
+  return Guarded(folder, RecordError::Kind::Read,
+                 [&] { return Find<BearingRecord>(BearingPath(folder), model, match); });
 }
 
-RecordResult<ShaftRecord> FindShaft(const fs::path& folder, std::string_view number) {
-  return Guarded(folder, RecordError::Kind::Read, [&] { return Find<ShaftRecord>(GearPath(folder), number); });
+RecordResult<ShaftRecord> FindShaft(const fs::path& folder, std::string_view number, KeyMatch match) {
+  return Guarded(folder, RecordError::Kind::Read, [&] { return Find<ShaftRecord>(GearPath(folder), number, match); });
 }
 
 namespace {
 
 RecordResult<bool> AddIfMissing(const fs::path& folder, std::string_view model, std::uint8_t type, float e,
-                                float Y1, float Y2, float Cr) {
+                                float Y1, float Y2, float Cr, KeyMatch match) {
   using Out = RecordResult<bool>;
   BearingRecord r;
   r.Model = std::string(model);
@@ -492,7 +507,7 @@ RecordResult<bool> AddIfMissing(const fs::path& folder, std::string_view model, 
   // One open file for the search and the append.
   auto f = OpenForUpdate(BearingPath(folder));
   if (!f) return Out::Fail(f.error);
-  auto hit = LocateOpen<BearingRecord>(f.value, model, nullptr);
+  auto hit = LocateOpen<BearingRecord>(f.value, model, match, nullptr);
   if (!hit) return Out::Fail(hit.error);
   if (hit.value != 0) return Finish(f.value, Out{false, {}});
   auto added = AppendOpen(f.value, EncodeBearing(r));
@@ -503,8 +518,9 @@ RecordResult<bool> AddIfMissing(const fs::path& folder, std::string_view model, 
 }  // namespace
 
 RecordResult<bool> AddBearingIfMissing(const fs::path& folder, std::string_view model, std::uint8_t type,
-                                       float e, float Y1, float Y2, float Cr) {
-  return Guarded(folder, RecordError::Kind::Write, [&] { return AddIfMissing(folder, model, type, e, Y1, Y2, Cr); });
+                                       float e, float Y1, float Y2, float Cr, KeyMatch match) {
+  return Guarded(folder, RecordError::Kind::Write,
+                 [&] { return AddIfMissing(folder, model, type, e, Y1, Y2, Cr, match); });
 }
 
 RecordResult<std::size_t> RewriteCatalogue(const fs::path& folder, const std::vector<BearingRecord>& records) {

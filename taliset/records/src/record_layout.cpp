@@ -138,6 +138,71 @@ BearingRecord DecodeBearing(std::span<const unsigned char> bytes) {
 std::string ModelKey(std::string_view model) { return Field(model, kModelBytes); }
 std::string NumberKey(std::string_view number) { return Field(number, kNumberBytes); }
 
+namespace {
+
+// The double-byte GBK letters that have a capital in GBK: the second bytes
+// of the small letters and how far their capitals lie from them.
+struct CaseRow {
+  unsigned char lead;
+  unsigned char first, last;  // second bytes of the small letters
+  int toCapital;
+};
+constexpr CaseRow kCaseRows[] = {
+    {0xA2, 0xA1, 0xAA, +0x50},  // ⅰ..ⅹ (A2A1..) to Ⅰ..Ⅹ (A2F1..)
+    {0xA3, 0xE1, 0xFA, -0x20},  // ａ..ｚ to Ａ..Ｚ
+    {0xA6, 0xC1, 0xD8, -0x20},  // α..ω to Α..Ω
+    {0xA7, 0xD1, 0xF1, -0x30},  // а..я with ё (A7D7) to А..Я with Ё
+};
+
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// Number of bytes of the UTF-8 character starting with `c` (1 for a broken one).
+std::size_t Utf8Length(unsigned char c) {
+  if (c >= 0xF0 && c <= 0xF4) return 4;
+  if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
+  if (c >= 0xC2) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::string FoldKeyGbk(std::string_view gbk) {
+  std::string out(gbk);
+  std::size_t i = 0;
+  while (i < out.size()) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (!IsLeadByte(c) || i + 1 == out.size()) {
+      if (c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 0x20);
+      ++i;
+      continue;
+    }
+    const auto t = static_cast<unsigned char>(out[i + 1]);
+    for (const CaseRow& row : kCaseRows)
+      if (c == row.lead && t >= row.first && t <= row.last) out[i + 1] = static_cast<char>(t + row.toCapital);
+    i += 2;
+  }
+  return out;
+}
+
+std::string FoldKey(std::string_view utf8) {
+  if (IsAscii(utf8)) return FoldKeyGbk(utf8);  // ASCII is its own GBK
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    const std::string_view c = utf8.substr(i, n);
+    i += n;
+    const std::string gbk = numtext::Utf8ToGbk(c);
+    if (n == 1 || numtext::GbkToUtf8(gbk) != c) {  // ASCII, or nothing GBK holds
+      out += n == 1 ? FoldKeyGbk(c) : std::string(c);
+      continue;
+    }
+    out += numtext::GbkToUtf8(FoldKeyGbk(gbk));
+  }
+  return out;
+}
+
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
 }

@@ -455,6 +455,20 @@ TEST_F(TempFolder, MergeAppendsNewPlausibleModelsOnceAndCopiesTheirBytes) {
   EXPECT_EQ(Slurp(dir / "src.SAV"), source);
 }
 
+// The merge compares models by the same key rule as the look-ups: Greek and
+// Cyrillic letters in either case are one model too.
+TEST_F(TempFolder, MergeTakesGreekAndCyrillicModelsInEitherCaseForOne) {
+  Put(BearingPath(dir), Slots({Bearing("Α1", 0, 10, 0.3f, 1, 2, 100), Bearing("ж-2", 0, 10, 0.3f, 1, 2, 100)}));
+  Put(dir / "src.sav", Slots({Bearing("α1", 0, 1, 0.3f, 1, 2, 100), Bearing("Ж-2", 0, 1, 0.3f, 1, 2, 100),
+                              Bearing("ω3", 0, 1, 0.3f, 1, 2, 100), Bearing("Ω3", 0, 1, 0.3f, 1, 2, 100)}));
+  const MergeOutcome out = MergeCatalogue(dir / "src.sav", BearingPath(dir));
+  ASSERT_FALSE(out.error.failed()) << out.error.Message();
+  EXPECT_EQ(out.addedCount, 1u);  // ω3 only; Ω3 is the same model
+  const auto all = ReadAllBearings(BearingPath(dir)).value;
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[2].Model, numtext::FixedCharacters("ω3", kModelChars));
+}
+
 TEST_F(TempFolder, MergeOfMissingOrEmptySourceChangesNothing) {
   Put(BearingPath(dir), Slots({Bearing("SKF1", 0, 10, 0.3f, 1, 2, 100)}));
   const MergeOutcome missing = MergeCatalogue(dir / "none.sav", BearingPath(dir));
@@ -593,12 +607,12 @@ TEST_F(TempFolder, HostileSourcesNeverChangeStoredRecords) {
     ASSERT_EQ(out.targetCount, catalogue.size() + out.addedCount);
     ASSERT_EQ(after.substr(0, original.size()), original) << "round " << round;
     std::vector<std::string> seen;
-    for (const auto& r : catalogue) seen.push_back(FoldedModelKey(ModelKey(r.Model)));
+    for (const auto& r : catalogue) seen.push_back(FoldKeyGbk(ModelKey(r.Model)));
     for (std::size_t k = 0; k < out.addedCount; ++k) {
       const std::string slot = after.substr(original.size() + k * kBearingSlot, kBearingSlot);
       const BearingRecord r = DecodeBearing(std::span(reinterpret_cast<const unsigned char*>(slot.data()), slot.size()));
       EXPECT_TRUE(IsPlausibleBearing(r)) << "round " << round;
-      const std::string key = FoldedModelKey(slot.substr(0, kModelBytes));
+      const std::string key = FoldKeyGbk(slot.substr(0, kModelBytes));
       EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << "round " << round;
       seen.push_back(key);
       // The field bytes are those of a whole source slot.

@@ -171,11 +171,99 @@ TEST(LoadTexts, FoundMeansAboveOneThousandth) {
 }
 
 TEST(Keys, UpperCaseAndSameModel) {
-  EXPECT_EQ(UpperCaseKey("r-001ａｂz轴承"), "R-001ＡＢZ轴承");
+  EXPECT_EQ(FoldKey("r-001ａｂz轴承"), "R-001ＡＢZ轴承");
   EXPECT_TRUE(SameBearingKey("skf1", "SKF1 "));
   EXPECT_TRUE(SameBearingKey("", ""));
   EXPECT_FALSE(SameBearingKey("SKF1", "SKF2"));
   EXPECT_FALSE(SameBearingKey(" SKF1", "SKF1"));  // leading blanks count
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- key rule --
+
+namespace {
+
+// Every letter whose capital GBK holds in as many bytes is folded; nothing
+// else changes, so a key keeps its width.
+TEST(KeyRule, FoldsEveryLetterWhoseCapitalGbkHoldsAndNothingElse) {
+  struct Case {
+    const char* text;
+    const char* folded;
+  };
+  const Case cases[] = {
+      {"skf23052-2z", "SKF23052-2Z"},
+      {"ｎｓｋ轴承", "ＮＳＫ轴承"},     // full-width Latin
+      {"α1ω", "Α1Ω"},                  // Greek
+      {"ёжя", "ЁЖЯ"},                  // Cyrillic, ё included
+      {"ⅳ型", "Ⅳ型"},                  // small Roman numerals
+      {"Α1ΑＢC", "Α1ΑＢC"},            // capitals stay
+      {"lü", "Lü"},                    // no capital Ü in GBK
+      {"straße", "STRAßE"},            // ß is no GBK character: kept, not "SS"
+      {"调心滚子轴承", "调心滚子轴承"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FoldKey(c.text), c.folded) << c.text;
+}
+
+TEST(KeyRule, OnStoredBytesASecondByteIsNeverALetterOfItsOwn) {
+  struct Case {
+    std::string gbk, folded;
+  };
+  const Case cases[] = {
+      {"\xA6\xC1" "a", "\xA6\xA1" "A"},  // α a
+      {"\x81\x61", "\x81\x61"},          // a double-byte character whose second byte is 'a'
+      {"\x80" "a", "\x80" "A"},          // 0x80 starts no character
+      {"b\xA7", "B\xA7"},                // a lead byte cut off at the end of the field
+      {"\xA7\xD7\xA2\xAA", "\xA7\xA7\xA2\xFA"},  // ё ⅹ
+  };
+  for (const Case& c : cases) EXPECT_EQ(FoldKeyGbk(c.gbk), c.folded);
+}
+
+TEST_F(SaveFolder, LookUpsByTheKeyRuleFindWhatAnyWindowStoredAndPreferTheFoldedForm) {
+  for (const BearingRecord& b : {Bearing("β2", 1), Bearing("Β2", 2), Bearing("γ3", 3), Bearing("skf1", 4),
+                                 Bearing("SKF1", 5), Bearing("ｆａｇ", 6)})
+    ASSERT_TRUE(AppendBearing(BearingPath(dir), b).ok());
+  struct Case {
+    const char* key;
+    float Cr;  // 0: not found
+  };
+  // A field holding the folded key wins over an earlier one that only folds
+  // alike, so whatever was found before the rule is found still.
+  const Case cases[] = {
+      {"β2", 2}, {"Β2", 2}, {"γ3", 3}, {"Γ3", 3}, {"skf1", 5}, {"Skf1", 5},
+      {"ＦＡＧ", 6}, {"fag", 0}, {"δ4", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const auto found = FindBearing(dir, FoldKey(c.key), KeyMatch::Folded);
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found.value.Cr, c.Cr);
+  }
+  EXPECT_EQ(FindBearing(dir, "β2").value.Cr, 1.0f);  // the exact comparison is unchanged
+  EXPECT_EQ(LocateBearing(BearingPath(dir), "Γ3", KeyMatch::Folded).value, 3u);
+  EXPECT_TRUE(SameBearingKey("α1", "Α1"));
+  EXPECT_TRUE(SameBearingKey("ｎｓｋ", "ＮＳＫ"));
+}
+
+// Saving from the main window (keys folded) meets keys stored in small
+// letters: the number is replaced where the look-up finds it, and a model
+// the catalogue holds in small letters is not added a second time.
+TEST_F(SaveFolder, SavingFindsKeysStoredInSmallLetters) {
+  ASSERT_TRUE(AppendShaft(GearPath(dir), Shaft("δ-1", 3)).ok());
+  ASSERT_TRUE(AppendBearing(BearingPath(dir), Bearing("α1", 70)).ok());
+  const ShaftRecord saved = Shaft("Δ-1", 9);
+  const SavePlan plan = PlanSave(dir, saved);
+  ASSERT_FALSE(plan.error.failed());
+  EXPECT_EQ(plan.existing, 1u);
+  EXPECT_EQ(plan.question, "编号 Δ-1 已经用过。是否替换？");
+  const SaveOutcome out = CommitSave(dir, saved, plan.existing, Bearing("Α1", 70), Bearing("Α1", 70));
+  EXPECT_FALSE(out.addedA);
+  EXPECT_FALSE(out.addedB);
+  EXPECT_EQ(out.message, "参数已保存     ");
+  EXPECT_EQ(Count(GearPath(dir), kShaftSlot), 1u);
+  EXPECT_EQ(ReadShaft(GearPath(dir), 1).value.P1, 9.0f);
+  EXPECT_EQ(Count(BearingPath(dir), kBearingSlot), 1u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "engine/bearing_type.h"
 #include "records/catalogue.h"
+#include "records/record_files.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 #include "list_look.h"
@@ -46,17 +47,6 @@ QLabel* Caption(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   return label;
-}
-
-// The model box's letters in upper case: ASCII and full-width Latin letters
-// only, so that every character the catalogue can store stays storable.
-QString UpperCaseLatin(const QString& text) {
-  QString out = text;
-  for (QChar& c : out) {
-    const char16_t u = c.unicode();
-    if ((u >= u'a' && u <= u'z') || (u >= 0xFF41 && u <= 0xFF5A)) c = QChar(static_cast<char16_t>(u - 0x20));
-  }
-  return out;
 }
 
 }  // namespace
@@ -328,7 +318,9 @@ void DataManager::SelectModel(const std::string& model) {
 
 void DataManager::OnTxtBearing0FocusOut() {
   QLineEdit* box = ui_.txtBearing[0];
-  const QString upper = UpperCaseLatin(box->text());
+  // The key rule of the record files: the look-ups find the model whichever
+  // way it was typed, and the box shows it as the main window would.
+  const QString upper = Q(rec::FoldKey(U8(box->text())));
   if (upper != box->text()) box->setText(upper);
 }
 

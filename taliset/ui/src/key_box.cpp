@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "numtext/gbk.h"
+#include "records/record_files.h"
 #include "suiteui/look.h"
 
 namespace taliset {
@@ -13,20 +14,7 @@ bool GbkCanHold(const QString& text) {
   return numtext::GbkToUtf8(numtext::Utf8ToGbk(utf8)) == utf8;
 }
 
-QString UpperKeepingWidth(const QString& text) {
-  QString result = text;
-  for (qsizetype i = 0; i < result.size(); ++i) {
-    const QChar c = result.at(i);
-    if (c.isSurrogate()) continue;  // outside the basic plane: GBK holds none of them
-    const QChar upper = c.toUpper();
-    if (upper == c) continue;
-    const std::string before = suiteui::U8(QString(c));
-    const std::string after = suiteui::U8(QString(upper));
-    if (!GbkCanHold(QString(upper)) || numtext::GbkWidth(before) != numtext::GbkWidth(after)) continue;
-    result[i] = upper;
-  }
-  return result;
-}
+QString UpperKeepingWidth(const QString& text) { return suiteui::Q(records::FoldKey(suiteui::U8(text))); }
 
 GbkFieldValidator::GbkFieldValidator(int maxBytes, QObject* parent)
     : QValidator(parent), maxBytes_(maxBytes) {}

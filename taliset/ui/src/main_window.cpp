@@ -27,6 +27,7 @@
 #include "suiteui/look.h"
 #include "talisetui/key_box.h"
 #include "talisetui/shaft_diagram.h"
+#include "talisetui/type_list.h"
 
 namespace taliset {
 
@@ -292,7 +293,7 @@ QWidget* MainWindow::BuildBearingFrame(Bearing bearing) {
   boxes[3] = NumberBox(QStringLiteral("%1_3").arg(boxName));
   boxes[4] = NumberBox(QStringLiteral("%1_4").arg(boxName), {}, QStringLiteral("额定动负荷"));
 
-  types = new QComboBox;
+  types = new TypeList;
   types->setObjectName(QStringLiteral("cboType") + QLatin1String(tag));
   types->setToolTip(QStringLiteral("在列表中选择"));
   types->setEditable(false);  // selection only
@@ -404,6 +405,8 @@ void MainWindow::CreateConnections() {
   for (QLineEdit* box : ui_.txtBearingA) connect(box, &QLineEdit::textChanged, this, &MainWindow::OnInputChanged);
   for (QLineEdit* box : ui_.txtBearingB) connect(box, &QLineEdit::textChanged, this, &MainWindow::OnInputChanged);
   for (QLineEdit* box : ui_.txtGear) connect(box, &QLineEdit::textChanged, this, &MainWindow::OnGearChanged);
+  // The own weight enters the axial loads and the record, as its tick does.
+  connect(ui_.txtWeight, &QLineEdit::textChanged, this, &MainWindow::OnInputChanged);
   for (QRadioButton* option : {ui_.optAssembleA, ui_.optAssembleB, ui_.optDirection1[0], ui_.optDirection1[1],
                                ui_.optDirection2[0], ui_.optDirection2[1]})
     connect(option, &QRadioButton::toggled, this, &MainWindow::OnInputChanged);

@@ -132,6 +132,7 @@ void MainWindow::SetSaveParameterEnabled(bool enabled) {
 // ----------------------------------------------------- change reactions --
 
 void MainWindow::OnInputChanged() {
+  ShowNoLives();
   SetSaveResultEnabled(false);
   SetSaveParameterEnabled(false);
 }
@@ -139,7 +140,16 @@ void MainWindow::OnInputChanged() {
 void MainWindow::OnGearChanged() {
   // A gear edit makes the last result stale; saving the parameters stays
   // offered.
+  ShowNoLives();
   SetSaveResultEnabled(false);
+}
+
+// The lives shown belong to the inputs of the last run.  Once an input they
+// depend on changes, the captions show no life, as after clear, rather than
+// a life of inputs no longer on the screen.
+void MainWindow::ShowNoLives() {
+  ui_.lblResultA->setText(QStringLiteral("A轴承"));
+  ui_.lblResultB->setText(QStringLiteral("B轴承"));
 }
 
 void MainWindow::OnWeightClicked() {
@@ -222,8 +232,7 @@ void MainWindow::OnClearClicked() {
   SelectBearingType(Bearing::B, 0);
   ui_.chkWeight->setChecked(false);
   ui_.txtWeight->setEnabled(false);
-  ui_.lblResultA->setText(QStringLiteral("A轴承"));
-  ui_.lblResultB->setText(QStringLiteral("B轴承"));
+  ShowNoLives();
   // The result commands follow the captions: nothing left to save.
   SetSaveResultEnabled(false);
   SetSaveParameterEnabled(false);

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 
+#include "engine/bearing_type.h"
 #include "engine/life_engine.h"
 #include "records/lookups.h"
 #include "records/record_files.h"
@@ -32,9 +33,10 @@ namespace {
 using suiteui::Q;
 using suiteui::U8;
 
-// The key a look-up searches for: the box's text upper-cased the same way the
-// box shows it when the focus leaves, so a saved key is always found again.
-std::string LookupKey(const QLineEdit* box) { return U8(UpperKeepingWidth(box->text())); }
+// The key a look-up searches for: the box's text folded by the key rule, as
+// the box shows it when the focus leaves.  The look-ups compare by the same
+// rule, so a key is found whichever window stored it.
+std::string LookupKey(const QLineEdit* box) { return records::FoldKey(U8(box->text())); }
 
 }  // namespace
 
@@ -91,7 +93,7 @@ void MainWindow::OnSaveParameterClicked() {
 // --------------------------------------------------------------- look-ups --
 
 bool MainWindow::FindCatalogueBearing(const std::string& key, BearingRecord& found) {
-  const auto result = records::FindBearing(dataFolder_, key);
+  const auto result = records::FindBearing(dataFolder_, key, records::KeyMatch::Folded);
   if (!result) {
     ShowRecordFailure(result.error.Message());
     return false;
@@ -113,7 +115,7 @@ void MainWindow::OnNumberEnter() { LoadByNumber(ui_.txtParameter[0]->text()); }
 void MainWindow::LoadByNumber(const QString& number) {
   QLineEdit* numberBox = ui_.txtParameter[0];
   if (numberBox->text() != number) numberBox->setText(number);
-  const auto result = records::FindShaft(dataFolder_, LookupKey(numberBox));
+  const auto result = records::FindShaft(dataFolder_, LookupKey(numberBox), records::KeyMatch::Folded);
   if (!result) {
     ShowRecordFailure(result.error.Message());
     return;
@@ -158,8 +160,10 @@ void MainWindow::OnModelBEnter() {
     FillBearing(Bearing::B);
     return;
   }
-  // The same model as A (or both empty): A's values as they stand.
+  // The same model as A (or both empty): A's values as they stand.  B keeps
+  // its type, so the boxes its type shuts stay empty.
   for (std::size_t i = 1; i < ui_.txtBearingA.size(); ++i) ui_.txtBearingB[i]->setText(ui_.txtBearingA[i]->text());
+  if (const int type = ui_.cboTypeB->currentIndex(); IsBearingTypeCode(type)) ApplyFieldPattern(Bearing::B, type);
 }
 
 // ----------------------------------------------------- the two text files --

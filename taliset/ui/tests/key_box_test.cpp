@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "numtext/gbk.h"
+#include "records/record_files.h"
 #include "suitetest/window_test.h"
 #include "talisetui/key_box.h"
 
@@ -21,6 +23,30 @@ TEST(KeyText, UpperCaseCharacterByCharacterKeepingTheGbkWidth) {
       {QStringLiteral("αβ"), QStringLiteral("ΑΒ")},
   };
   for (const Case& c : cases) EXPECT_EQ(UpperKeepingWidth(c.text), c.upper) << c.text.toStdString();
+}
+
+// The records' key rule against Qt's own case tables, character by character
+// over the whole of GBK: a capital is taken wherever Unicode has one that GBK
+// holds in as many bytes, and nowhere else.
+TEST(KeyText, TheKeyRuleAgreesWithUnicodeOverEveryGbkCharacter) {
+  int folded = 0;
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      if (trail == 0x7F) continue;
+      const std::string gbk{static_cast<char>(lead), static_cast<char>(trail)};
+      const QString c = QString::fromUtf8(numtext::GbkToUtf8(gbk));
+      if (c.size() != 1 || c == QChar(QChar::ReplacementCharacter)) continue;
+      const QString upper = c.toUpper();
+      const bool capital = upper != c && GbkCanHold(upper) &&
+                           numtext::GbkWidth(upper.toStdString()) == numtext::GbkWidth(c.toStdString());
+      const QString expected = capital ? upper : c;
+      EXPECT_EQ(QString::fromStdString(records::FoldKey(c.toStdString())), expected) << c.toStdString();
+      if (capital) ++folded;
+    }
+  }
+  for (char c = 0x20; c < 0x7F; ++c)
+    EXPECT_EQ(records::FoldKey(std::string(1, c)), std::string(1, c >= 'a' && c <= 'z' ? c - 0x20 : c));
+  EXPECT_EQ(folded, 26 + 24 + 33 + 10);  // full-width Latin, Greek, Cyrillic, Roman numerals
 }
 
 TEST(KeyText, GbkHoldsChineseAndAsciiButNotEveryScript) {

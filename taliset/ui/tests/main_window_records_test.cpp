@@ -28,6 +28,7 @@
 #include <string>
 
 #include "records/record_files.h"
+#include "records_testing/builders.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "main_window_controls.h"
@@ -231,6 +232,60 @@ TEST_F(RecordsWindowTest, SaveFailuresAreShownAndWriteNothing) {
 }
 
 // --------------------------------------------------------------- look-ups --
+
+// One rule for record keys, whichever window stored the key.  A bearing the
+// data manager adds as "α1" is found when "α1" is typed into the main
+// window's model box; so is one an older data manager stored in lower case,
+// and a shaft system saved from this window under a Greek number.
+TEST_F(RecordsWindowTest, AKeyTypedAnyWayIsFoundWhicheverWindowStoredIt) {
+  Control<QAction>(&window, QStringLiteral("mnuToolsEditer"))->trigger();
+  QWidget* editer = Control<QWidget>(&window, QStringLiteral("frmEditer"));
+  ASSERT_TRUE(suitetest::ShowActive(*editer));
+  auto editerBox = [&](const char* name) { return Control<QLineEdit>(editer, QString::fromLatin1(name)); };
+  auto typeIntoEditer = [&](const char* name, const QString& text) {
+    QTest::mouseClick(editerBox(name), Qt::LeftButton);
+    ASSERT_EQ(suitetest::Focus(), editerBox(name));
+    suitetest::Type(text);
+  };
+  QTest::mouseClick(Control<QPushButton>(editer, QStringLiteral("cmdAdd")), Qt::LeftButton);
+  typeIntoEditer("txtBearing_0", QStringLiteral("α1"));
+  typeIntoEditer("txtBearing_1", QStringLiteral("0.3"));
+  typeIntoEditer("txtBearing_4", QStringLiteral("95"));
+  QTest::mouseClick(Control<QPushButton>(editer, QStringLiteral("cmdUpdate")), Qt::LeftButton);
+  ASSERT_EQ(Catalogue().size(), 1u);
+  editer->close();
+  ASSERT_TRUE(suitetest::ShowActive(window));
+
+  TypeInto("txtBearingA_0", QStringLiteral("α1"));
+  suitetest::PressEnter();
+  EXPECT_EQ(Text("txtBearingA_1"), QStringLiteral("0.3"));
+  EXPECT_EQ(Text("txtBearingA_4"), QStringLiteral("95"));
+
+  // Stored in lower case by an older data manager, before a record in capitals
+  // of another bearing: typed either way it is found.
+  ASSERT_TRUE(records::AppendBearing(records::BearingPath(Folder()),
+                                     records::testing::Bearing("β2", 3, 0, 0, 0, 0, 0, 0, 120)).ok());
+  for (const QString& typed : {QStringLiteral("β2"), QStringLiteral("Β2")}) {
+    Click("cmdClear");
+    TypeInto("txtBearingB_0", typed);
+    suitetest::PressEnter();
+    EXPECT_EQ(Text("txtBearingB_4"), QStringLiteral("120")) << typed.toStdString();
+    EXPECT_EQ(List("cboTypeB")->currentIndex(), 3) << typed.toStdString();
+  }
+
+  // Saved from this window (the number shown and stored in capitals), then
+  // found again by the number typed in lower case.
+  Click("cmdClear");
+  TypeCase1();
+  TypeInto("txtParameter_0", QStringLiteral("γ-7"));
+  ComputeAndSave();
+  ASSERT_EQ(Shafts().size(), 1u);
+  EXPECT_EQ(Shafts()[0].Number, "Γ-7            ");
+  Click("cmdClear");
+  TypeInto("txtParameter_0", QStringLiteral("γ-7"));
+  suitetest::PressEnter();
+  EXPECT_EQ(Text("txtParameter_1"), QStringLiteral("10"));
+}
 
 class LoadTest : public RecordsWindowTest {
  protected:

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,36 @@ TEST_F(MainWindowTest, ClearAfterAComputationRestoresTheLoadedWindow) {
   EXPECT_EQ(ResultCommands(), kAllOff);
   // The last results stay in the state.
   EXPECT_GT(window.State().LhA, 0.0f);
+}
+
+// A mouse wheel over a closed type list that the user has not clicked into
+// goes past it: the type, the factor boxes and the mounting stay.  Once the
+// list has the focus, the wheel steps through its entries.
+TEST_F(MainWindowTest, TypeListsTakeTheWheelOnlyWithTheFocus) {
+  auto wheel = [](QWidget* target, int steps) {
+    const QPointF at = QPointF(target->rect().center());
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+  };
+  for (const char* list : {"cboTypeA", "cboTypeB"}) {
+    SCOPED_TRACE(list);
+    Click("cmdClear");
+    TypeInto("txtBearingA_1", QStringLiteral("0.3"));
+    TypeInto("txtBearingB_3", QStringLiteral("3.3"));
+    ASSERT_NE(QApplication::focusWidget(), List(list));
+
+    wheel(List(list), 1);
+    EXPECT_EQ(List("cboTypeA")->currentIndex(), 0);
+    EXPECT_EQ(List("cboTypeB")->currentIndex(), 0);
+    EXPECT_EQ(Text("txtBearingA_1"), QStringLiteral("0.3"));
+    EXPECT_EQ(Text("txtBearingB_3"), QStringLiteral("3.3"));
+    EXPECT_NE(QApplication::focusWidget(), List(list));  // the wheel does not take the focus either
+
+    List(list)->setFocus(Qt::TabFocusReason);
+    wheel(List(list), 1);
+    EXPECT_EQ(List(list)->currentIndex(), 1);
+  }
 }
 
 TEST_F(MainWindowTest, OwnWeightBoxFollowsItsTick) {

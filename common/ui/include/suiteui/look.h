@@ -46,8 +46,9 @@ inline std::string U8(const QString& text) { return text.toUtf8().toStdString();
 numtext::NumberLocale UserNumberLocale();
 
 // A result that the inputs on screen no longer give stays readable, struck
-// through, until the next computation shows a current one; `current` false
-// strikes the widget's text through, true shows it plainly again.
+// through and slanted, with a note saying so as its tip and its description
+// for assistive technology, until the next computation shows a current one;
+// `current` false marks the widget, true shows it plainly again.
 void ShowAsCurrent(QWidget& widget, bool current);
 bool ShownAsCurrent(const QWidget& widget);
 

@@ -112,18 +112,13 @@ StoreOutcome StoreCatalogueRecord(std::vector<BearingRecord>& list, const Catalo
 std::optional<std::size_t> FindCatalogueModel(const std::vector<BearingRecord>& list,
                                               std::string_view model);
 
-// Upper-cases the Latin letters of a GBK text, ASCII and full-width,
-// character by character (the second byte of a double-byte character is
-// never touched).  Other characters are unchanged.
-std::string FoldCaseGbk(std::string_view gbk);
-
 // The first key of the sort: the first three characters of the model field,
-// GBK, letters folded to upper case.  Beginnings compare by their bytes,
+// GBK, folded by the key rule (FoldKeyGbk of record_files.h).  Beginnings compare by their bytes,
 // which for GBK keeps digits before letters and the common Chinese characters
 // in pinyin order.
 std::string SortPrefix(const BearingRecord& r);
 
-// Orders the list by the beginning of the model (case-insensitive), then the
+// Orders the list by the beginning of the model (folded by the key rule), then the
 // type code, then d ascending; records equal in all three keep their order.
 // A list of fewer than three records keeps its order.  O(n log n), stable.
 void SortCatalogue(std::vector<BearingRecord>& list);
@@ -139,10 +134,6 @@ inline constexpr std::string_view kMsgModelBlank = "轴承型号不能只有空�
 
 // --------------------------------------------------------------- combiner --
 
-// Upper-case and blank-padded 12-byte form of a model field, for comparing
-// models without regard to case.
-std::string FoldedModelKey(std::string_view modelField12);
-
 // The plausibility test of a source record: model not blank, type 0..4,
 // 0 <= e < 1, 1 < Cr < 20000, 0 <= Y1 < 10, 0 <= Y2 < 10 (a NaN fails).
 bool IsPlausibleBearing(const BearingRecord& r);
@@ -155,10 +146,10 @@ struct MergeOutcome {
   RecordError error;            // a read or write failure; nothing appended then
 };
 
-// Appends every plausible source record whose model (compared without regard
-// to case) is neither in the catalogue nor appended earlier in this merge.
-// The source is only read, never created; its field bytes are copied as they
-// are.  All new records are appended in one write after the last record.
+// Appends every plausible source record whose model (compared by the key
+// rule, FoldKeyGbk of the 12-byte fields) is neither in the catalogue nor
+// appended earlier in this merge.  The source is only read, never created;
+// its field bytes are copied as they are.  All new records are appended in one write after the last record.
 MergeOutcome MergeCatalogue(const std::filesystem::path& source, const std::filesystem::path& catalogue);
 
 // "目标文件中有 N 个记录"

@@ -36,8 +36,10 @@ struct SavePlan {
   RecordError error;         // gear.sav could not be read
 };
 
-// Looks for the record's number in gear.sav (exact comparison of the stored
-// 15 bytes).  A missing gear.sav is created empty.
+// Looks for the record's number in gear.sav by the key rule, as the look-up
+// by number finds it, so that saving replaces the record the look-up would
+// load instead of hiding it behind a new one.  A missing gear.sav is created
+// empty.
 SavePlan PlanSave(const std::filesystem::path& folder, const ShaftRecord& record);
 
 struct SaveOutcome {
@@ -51,17 +53,14 @@ struct SaveOutcome {
 
 // Writes the record over record `replaceAt` (when not 0, after the user
 // answered Yes) or as the next record, then adds bearing A's and then bearing
-// B's model to the catalogue unless it is there already or blank.  The
+// B's model to the catalogue unless it is blank or the catalogue holds it
+// already (by the key rule, as the look-up by model finds it).  The
 // message is one of the two success texts, or the failure with what was and
 // what was not saved.
 SaveOutcome CommitSave(const std::filesystem::path& folder, const ShaftRecord& record, std::size_t replaceAt,
                        const BearingRecord& bearingA, const BearingRecord& bearingB);
 
 // ----------------------------------------------------------------- lookups --
-
-// The three key boxes are upper-cased before searching and saving: ASCII and
-// full-width Latin letters; every other character is unchanged.
-std::string UpperCaseKey(std::string_view utf8);
 
 // A search result counts as found when its P1 (shaft) or Cr (bearing) is
 // above 0.001 in single precision.
@@ -97,8 +96,8 @@ struct BearingTexts {
 };
 BearingTexts LoadedBearingTexts(const BearingRecord& r);
 
-// Enter in bearing B's model box copies A's boxes when the two models give
-// the same upper-cased 12-byte key (both empty included).
+// Enter in bearing B's model box copies A's boxes when the two models are
+// the same key by the key rule (both empty included).
 bool SameBearingKey(std::string_view modelA, std::string_view modelB);
 
 }  // namespace taliset::records

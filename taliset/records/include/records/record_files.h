@@ -66,6 +66,36 @@ BearingRecord DecodeBearing(std::span<const unsigned char> bytes);
 std::string ModelKey(std::string_view model);
 std::string NumberKey(std::string_view number);
 
+// ---------------------------------------------------------------- key rule --
+// One rule for the keys of both files, record numbers and bearing models,
+// whichever window types, stores or compares them: a key is folded by
+// putting every letter into its capital where GBK holds the capital in as
+// many bytes (ASCII and full-width Latin letters, Greek, Cyrillic, the small
+// Roman numerals), so a folded key keeps its width in its field.  Every
+// other character stays as it is: Chinese characters, digits, signs, and the
+// pinyin vowels, whose capitals GBK lacks.  Two keys are the same key when
+// they fold alike.
+
+// The rule on GBK bytes, as a field stores them.  The second byte of a
+// double-byte character is never taken for a letter of its own; a byte that
+// starts no character is left as it is.
+std::string FoldKeyGbk(std::string_view gbk);
+
+// The rule on a text: what the key boxes show once the focus leaves them,
+// and the key a look-up searches for.  A character GBK cannot hold (it is
+// never stored) stays as it is.
+std::string FoldKey(std::string_view utf8);
+
+// How a search compares its key with the key fields of a file.
+enum class KeyMatch {
+  Exact,   // the stored bytes as they are: case-sensitive
+  // By the key rule.  The first field that holds the folded key byte for byte
+  // wins (so a key stored by the main window, which stores keys folded, is
+  // found exactly as before); otherwise the first field that folds alike
+  // (a key another window or an older program stored in small letters).
+  Folded,
+};
+
 // True when the text holds only spaces and NUL characters (an all-zero slot
 // decodes to NUL characters, which are kept as stored).
 bool IsBlank(std::string_view text);
@@ -164,9 +194,12 @@ RecordResult<std::size_t> ReplaceBearing(const std::filesystem::path& path, std:
                                          const BearingRecord& r);
 
 // Number of the first record whose key field equals the key (compared on the
-// stored GBK bytes, case-sensitive), 0 when none does.
-RecordResult<std::size_t> LocateShaft(const std::filesystem::path& path, std::string_view number);
-RecordResult<std::size_t> LocateBearing(const std::filesystem::path& path, std::string_view model);
+// stored GBK bytes, case-sensitive unless `match` says Folded), 0 when none
+// does.
+RecordResult<std::size_t> LocateShaft(const std::filesystem::path& path, std::string_view number,
+                                      KeyMatch match = KeyMatch::Exact);
+RecordResult<std::size_t> LocateBearing(const std::filesystem::path& path, std::string_view model,
+                                        KeyMatch match = KeyMatch::Exact);
 
 // Replaces the whole file `target` by `records`, in order.  The records are
 // written to `temp` (created or emptied), flushed to disk, and `temp` is then
@@ -182,17 +215,20 @@ RecordResult<std::size_t> RewriteBearingFile(const std::filesystem::path& target
 
 // The first catalogue record whose model equals the key; an all-zero record
 // (blank model) when none does.
-RecordResult<BearingRecord> FindBearing(const std::filesystem::path& folder, std::string_view model);
+RecordResult<BearingRecord> FindBearing(const std::filesystem::path& folder, std::string_view model,
+                                        KeyMatch match = KeyMatch::Exact);
 
 // The first gear.sav record whose number equals the key; an all-zero record
 // when none does.
-RecordResult<ShaftRecord> FindShaft(const std::filesystem::path& folder, std::string_view number);
+RecordResult<ShaftRecord> FindShaft(const std::filesystem::path& folder, std::string_view number,
+                                    KeyMatch match = KeyMatch::Exact);
 
-// Appends a catalogue record (dimensions 0) unless the model is there already.
-// True when it appended; false when the model was found (the file is then
-// unchanged).
+// Appends a catalogue record (dimensions 0) unless the model is there already
+// (compared as `match` says).  True when it appended; false when the model
+// was found (the file is then unchanged).
 RecordResult<bool> AddBearingIfMissing(const std::filesystem::path& folder, std::string_view model,
-                                       std::uint8_t type, float e, float Y1, float Y2, float Cr);
+                                       std::uint8_t type, float e, float Y1, float Y2, float Cr,
+                                       KeyMatch match = KeyMatch::Exact);
 
 // bearing.sav rewritten from `records` through temp.sav.
 RecordResult<std::size_t> RewriteCatalogue(const std::filesystem::path& folder,

@@ -12,9 +12,10 @@ namespace taliset {
 // True when every character of `text` has a GBK code.
 bool GbkCanHold(const QString& text);
 
-// The upper-case form of `text`, one character for one character.  A
-// character whose capital GBK cannot hold, or holds in a different number of
-// bytes (such as the pinyin ü), stays as it is, so the text keeps its width.
+// The upper-case form of `text` by the records' key rule (FoldKey): one
+// character for one character; a character whose capital GBK cannot hold,
+// or holds in a different number of bytes (such as the pinyin ü), stays as
+// it is, so the text keeps its width.
 QString UpperKeepingWidth(const QString& text);
 
 // Accepts texts of at most `maxBytes` GBK bytes made only of characters that

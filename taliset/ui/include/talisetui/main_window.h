@@ -73,7 +73,8 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   void PushBearing(tools::PushedBearing bearing, const records::BearingPush& push) override;
 
   // The number look-up, as Enter in the record-number box starts it: puts
-  // `number` into the box and, when gear.sav holds that number (upper-cased),
+  // `number` into the box and, when gear.sav holds that number (by the
+  // records' key rule, whatever the case of its letters),
   // fills the window with the stored shaft system and its catalogue bearings.
   // Not found: nothing else changes.
   void LoadByNumber(const QString& number);
@@ -175,6 +176,7 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   void OnInputChanged();          // most inputs: both save commands go stale
   void OnGearChanged();           // gear data: the saved parameters stay valid
   void OnWeightClicked();
+  void ShowNoLives();             // the captions without a life
   void OnTypeAChanged(int code);
   void OnTypeBChanged(int code);
 
