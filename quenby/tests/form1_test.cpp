@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "suitetest/accessible_names.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -458,6 +459,19 @@ TEST_F(Form1Test, EveryTextFitsAndTheLongestVerdictsWrapInsideTheirLabels) {
       EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
     }
   }
+}
+
+TEST_F(Form1Test, AScreenReaderHearsEachBoxByItsLabel) {
+  // Thirteen inputs and five result boxes; the two verdicts are labels.
+  EXPECT_EQ(suitetest::InputBoxCount(window), 18);
+  EXPECT_EQ(suitetest::InputsNotNamedByTheirLabels(window), QStringList{});
+  const std::pair<const char*, QString> heard[] = {
+      {"Text1_0", "发动机最高转速(r/min)："},
+      {"Text10_0", "发动机最高转速是最大功率时转速的倍数："},
+      {"Text5_1", "花键各齿载荷不均匀系数："},
+      {"Text13", "花键齿侧的挤压应力(N/mm^2)："},
+  };
+  for (const auto& [box, name] : heard) EXPECT_EQ(suitetest::AccessibleName(Edit(box)), name) << box;
 }
 
 TEST_F(Form1Test, TabOrderRunsThroughTheInputsToTheButtons) {

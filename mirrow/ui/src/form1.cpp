@@ -77,6 +77,13 @@ constexpr ItemRow kGeometryRows[] = {
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
+// A row holding gear 1's and gear 2's value under one label: a screen reader
+// hears each box as the label and its gear.
+void NameGearPair(const QLabel& label, QLineEdit* gear1, QLineEdit* gear2) {
+  gear1->setAccessibleName(label.text() + QStringLiteral(" 齿轮1"));
+  gear2->setAccessibleName(label.text() + QStringLiteral(" 齿轮2"));
+}
+
 // The Song face of the suite for the printout, letters and digits from a
 // Latin face where no real Song face is installed, so a printout saved or
 // printed to PDF keeps its numbers in the text that can be searched.
@@ -147,23 +154,44 @@ void Form1::SetupUi() {
   auto [frame1, inputGrid] = makeGroup("Frame1", "初始参数");
   for (const InputRow& row : kInputRows) {
     const int r = inputGrid->rowCount();
-    inputGrid->addWidget(makeLabel(row.label, row.box), r, 0);
-    inputGrid->addWidget(makeBox(row.box, Q(row.text)), r, 1);
+    QLabel* label = makeLabel(row.label, row.box);
+    QLineEdit* box = makeBox(row.box, Q(row.text));
+    label->setBuddy(box);  // a screen reader names the box by its label
+    inputGrid->addWidget(label, r, 0);
+    inputGrid->addWidget(box, r, 1);
   }
 
   auto [frame2, transverseGrid] = makeGroup("Frame2", "取变位系数");
+  QLabel* itemLabel = nullptr;  // the label of the row or of the row above
+  QLineEdit* boxAbove = nullptr;
   for (const ItemRow& row : kTransverseRows) {
     const int r = transverseGrid->rowCount();
-    if (*row.label) transverseGrid->addWidget(makeLabel(row.label, row.gear1), r, 0);
-    transverseGrid->addWidget(makeBox(row.gear1, {}), r, 1);
+    QLineEdit* box = makeBox(row.gear1, {});
+    if (*row.label) {
+      itemLabel = makeLabel(row.label, row.gear1);
+      itemLabel->setBuddy(box);
+      transverseGrid->addWidget(itemLabel, r, 0);
+    } else {
+      // Item 7's second box sits unlabelled on the row below the first.
+      NameGearPair(*itemLabel, boxAbove, box);
+    }
+    transverseGrid->addWidget(box, r, 1);
+    boxAbove = box;
   }
 
   auto [frame3, geometryGrid] = makeGroup("Frame3", "计算结果");
   for (const ItemRow& row : kGeometryRows) {
     const int r = geometryGrid->rowCount();
-    geometryGrid->addWidget(makeLabel(row.label, row.gear1), r, 0);
-    geometryGrid->addWidget(makeBox(row.gear1, {}), r, 1);
-    if (row.gear2) geometryGrid->addWidget(makeBox(row.gear2, {}), r, 2);
+    QLabel* label = makeLabel(row.label, row.gear1);
+    QLineEdit* first = makeBox(row.gear1, {});
+    label->setBuddy(first);
+    geometryGrid->addWidget(label, r, 0);
+    geometryGrid->addWidget(first, r, 1);
+    if (row.gear2) {
+      QLineEdit* second = makeBox(row.gear2, {});
+      NameGearPair(*label, first, second);
+      geometryGrid->addWidget(second, r, 2);
+    }
   }
   geometryGrid->setRowStretch(geometryGrid->rowCount(), 1);
 

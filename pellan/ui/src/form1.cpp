@@ -102,8 +102,9 @@ void Form1Ui::SetupUi(QWidget* form) {
   };
   int row = 0;
   for (const Row& r : table) {
-    rows->addWidget(RowLabel(suiteui::Q(CuttingBoxLabel(r.which)), QLatin1String(r.labelName), form),
-                    row, 0);
+    QLabel* label = RowLabel(suiteui::Q(CuttingBoxLabel(r.which)), QLatin1String(r.labelName), form);
+    label->setBuddy(r.box);  // a screen reader names the box by its label
+    rows->addWidget(label, row, 0);
     rows->addWidget(r.box, row, 1);
     if (r.unit) rows->addWidget(RowLabel(QLatin1String(r.unit), QLatin1String(r.unitName), form), row, 2);
     ++row;

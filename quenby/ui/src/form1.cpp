@@ -161,6 +161,7 @@ void Form1Ui::SetupUi(QWidget* form) {
     auto* edit = new QLineEdit(Q(DefaultText(box)));
     edit->setObjectName(Q(BoxName(box)));
     edit->setFixedWidth(boxWidth);
+    label->setBuddy(edit);  // a screen reader names the box by its label
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
     edits[static_cast<std::size_t>(box)] = edit;
