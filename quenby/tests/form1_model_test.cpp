@@ -94,7 +94,7 @@ struct Sut {
   QWidget* Result(std::size_t i) { return Control<QWidget>(&window, QString::fromUtf8(BoxName(kResults[i]))); }
   // A result as the checks wrote it: a box's text, a verdict's sentence.
   std::string ResultText(std::size_t i) {
-    if (auto* label = qobject_cast<QLabel*>(Result(i))) return VerdictFromDisplayText(label->text().toStdString());
+    if (auto* label = qobject_cast<QLabel*>(Result(i))) return label->text().toStdString();
     return static_cast<QLineEdit*>(Result(i))->text().toStdString();
   }
 };

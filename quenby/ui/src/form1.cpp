@@ -15,6 +15,7 @@
 #include <tuple>
 #include <utility>
 
+#include "quenby/verdict_label.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/grounds.h"
 #include "suiteui/look.h"
@@ -84,20 +85,18 @@ int VerdictIndex(Box box) { return box == Box::Label10_0 ? 0 : 1; }
 // The boxes of the window as the checks see them.
 class WindowBoxes : public Boxes {
  public:
-  WindowBoxes(const std::array<QLineEdit*, kBoxCount>& edits, const std::array<QLabel*, 2>& verdicts)
+  WindowBoxes(const std::array<QLineEdit*, kBoxCount>& edits, const std::array<VerdictLabel*, 2>& verdicts)
       : edits_(edits), verdicts_(verdicts) {}
 
   std::string Text(Box box) const override {
-    if (IsVerdict(box))
-      return VerdictFromDisplayText(U8(verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->text()));
+    if (IsVerdict(box)) return U8(verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->text());
     return U8(edits_[static_cast<std::size_t>(box)]->text());
   }
-  // A verdict is shown in its display form, which wraps without parting a
-  // number from its unit; a box shows its text from the start, so that a
-  // long result is read by its leading digits.
+  // A box shows its text from the start, so that a long result is read by
+  // its leading digits.
   void SetText(Box box, const std::string& text) override {
     if (IsVerdict(box)) {
-      verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->setText(Q(VerdictDisplayText(text)));
+      verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->setText(Q(text));
     } else {
       QLineEdit* edit = edits_[static_cast<std::size_t>(box)];
       edit->setText(Q(text));
@@ -107,17 +106,16 @@ class WindowBoxes : public Boxes {
 
  private:
   const std::array<QLineEdit*, kBoxCount>& edits_;
-  const std::array<QLabel*, 2>& verdicts_;
+  const std::array<VerdictLabel*, 2>& verdicts_;
 };
 
 void SetVerdictBackground(QLabel* label, const QColor& colour) {
   suiteui::SetFixedGround(label, QPalette::Window, colour, kVerdictText);
 }
 
-// The longest sentences a verdict label can show: every form, with numbers
-// of the full 8 characters.
-int VerdictHeight(const QLabel& label, int width) {
-  const QFontMetrics metrics(label.font());
+// The height of the longest sentences a verdict label can show: every
+// form, with numbers of the full 8 characters.
+int VerdictHeight(VerdictLabel& label, int width) {
   const std::string texts[] = {
       ShaftVerdict(-1234.567, -1234.568), ShaftVerdict(-1234.568, -1234.567),
       SplineVerdict(-1234.567, 30.12345), SplineVerdict(1234.567, 30.12345),
@@ -125,11 +123,11 @@ int VerdictHeight(const QLabel& label, int width) {
   };
   int height = 0;
   for (const std::string& text : texts) {
-    const QRect r = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap,
-                                         Q(VerdictDisplayText(text)));
-    height = std::max(height, r.height());
+    label.setText(Q(text));
+    height = std::max(height, label.heightForWidth(width));
   }
-  return height + metrics.lineSpacing();  // one line to spare for the label's own wrapping
+  label.clear();
+  return height + label.fontMetrics().lineSpacing();  // one line to spare
 }
 
 }  // namespace
@@ -168,14 +166,14 @@ void Form1Ui::SetupUi(QWidget* form) {
     labels[static_cast<std::size_t>(box)] = label;
   };
   auto addVerdict = [&](QGridLayout* grid, Box box) {
-    auto* label = new QLabel;
+    auto* label = new VerdictLabel;
     label->setObjectName(Q(BoxName(box)));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
     label->setMargin(2);
     label->setToolTip(kVerdictTip);
-    label->setFixedSize(verdictWidth, VerdictHeight(*label, verdictWidth - 4) + 4);
+    label->setFixedSize(verdictWidth, VerdictHeight(*label, verdictWidth));
     grid->addWidget(label, grid->rowCount(), 0, 1, 2);
     verdicts[static_cast<std::size_t>(VerdictIndex(box))] = label;
   };
@@ -266,7 +264,7 @@ void Form1::CreateConnections() {
 
 void Form1::ClearResults() {
   for (Box box : kResults) ui_.Edit(box)->clear();
-  for (QLabel* verdict : ui_.verdicts) {
+  for (VerdictLabel* verdict : ui_.verdicts) {
     verdict->setText(QString());
     SetVerdictBackground(verdict, palette().color(QPalette::Button));
   }
@@ -275,7 +273,7 @@ void Form1::ClearResults() {
 
 void Form1::ShowResultsAsCurrent(bool current) {
   for (Box box : kResults) suiteui::ShowAsCurrent(*ui_.Edit(box), current);
-  for (QLabel* verdict : ui_.verdicts) suiteui::ShowAsCurrent(*verdict, current);
+  for (VerdictLabel* verdict : ui_.verdicts) suiteui::ShowAsCurrent(*verdict, current);
 }
 
 void Form1::OnInputChanged() {
@@ -312,7 +310,7 @@ void Form1::OnCommand1Clicked() {
     }
     return;
   }
-  for (QLabel* verdict : ui_.verdicts) SetVerdictBackground(verdict, kVerdictPink);
+  for (VerdictLabel* verdict : ui_.verdicts) SetVerdictBackground(verdict, kVerdictPink);
   ShaftCheck(boxes, user);
   SplineCheck(boxes, user);
   ShowResultsAsCurrent(true);

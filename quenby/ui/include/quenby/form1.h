@@ -20,11 +20,13 @@ class DialogSeam;
 
 namespace quenby {
 
+class VerdictLabel;
+
 // Every control of the window, built in one place.
 struct Form1Ui {
   std::array<QLineEdit*, kBoxCount> edits{};  // null for the two verdict labels
   std::array<QLabel*, kBoxCount> labels{};    // the caption beside each box; null for the verdicts
-  std::array<QLabel*, 2> verdicts{};          // Label10_0, Label10_1
+  std::array<VerdictLabel*, 2> verdicts{};    // Label10_0, Label10_1
   QGroupBox* groupShaftInputs = nullptr;
   QGroupBox* groupSplineInputs = nullptr;
   QGroupBox* groupShaftResults = nullptr;
