@@ -196,7 +196,43 @@ void FormLian::SetupUi() {
                  Qt::WindowMinimizeButtonHint);
   setFont(suiteui::SongFont(kLabelPoints));
 
-  // Step one
+  auto* left = new QVBoxLayout;
+  left->setSpacing(Twips(60));
+  left->addWidget(BuildKnownParameters());
+  left->addWidget(BuildToothNumbers());
+  left->addWidget(BuildCentreDistance());
+  left->addWidget(BuildDesignPower());
+  left->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->setSpacing(Twips(60));
+  right->addWidget(BuildPitch());
+  right->addWidget(BuildSpeedCheck());
+  right->addWidget(BuildTension());
+  right->addWidget(BuildLubrication());
+  right->addWidget(BuildStaticCheck());
+  right->addStretch(1);
+  auto* columns = new QHBoxLayout;
+  columns->setSpacing(Twips(120));
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 1);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(Twips(120), Twips(90), Twips(120), Twips(90));
+  outer->setSpacing(Twips(90));
+  outer->addLayout(columns);
+  outer->addLayout(BuildBottomStrip());
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+
+  // The reference pictures lie above the frames, outside the layout, at
+  // their resting places until a table is chosen.
+  for (int t = 0; t < tables::kTableCount; ++t) {
+    auto* picture = new TablePicture(t, this);
+    picture->setObjectName(QStringLiteral("Pic%1").arg(t + 1));
+    ui_.Pic[static_cast<std::size_t>(t)] = picture;
+  }
+  HideTables();
+}
+
+QGroupBox* FormLian::BuildKnownParameters() {
   QGroupBox* step1 = Frame("一 请输入已知参数", "fraStep1", this);
   QGridLayout* g1 = FrameGrid(step1);
   ui_.Textp = InputBox("Textp", step1);
@@ -211,8 +247,10 @@ void FormLian::SetupUi() {
   g1->addWidget(ui_.Textn1, 1, 1);
   g1->addWidget(BoxLabel("从动轮转速n2(r/min)", ui_.Textn2), 1, 2);
   g1->addWidget(ui_.Textn2, 1, 3);
+  return step1;
+}
 
-  // Step two
+QGroupBox* FormLian::BuildToothNumbers() {
   QGroupBox* step2 = Frame("二 选择链轮齿数", "fraStep2", this);
   QGridLayout* g2 = FrameGrid(step2);
   ui_.Texti = InputBox("Texti", step2, kLongBoxTwips);
@@ -233,8 +271,10 @@ void FormLian::SetupUi() {
   g2->addWidget(BoxLabel("从动轮齿数z2为", ui_.Textz2), 3, 0);
   g2->addWidget(ui_.Textz2, 3, 1);
   g2->setColumnStretch(2, 1);
+  return step2;
+}
 
-  // Step three
+QGroupBox* FormLian::BuildCentreDistance() {
   QGroupBox* step3 = Frame("三 初定中心距和计算链节数", "fraStep3", this);
   QGridLayout* g3 = FrameGrid(step3);
   ui_.Texta = InputBox("Texta", step3);
@@ -245,8 +285,10 @@ void FormLian::SetupUi() {
   g3->addWidget(BoxLabel("链节数Lp", ui_.Textlp), 1, 0);
   g3->addWidget(ui_.Textlp, 1, 1);
   g3->setColumnStretch(2, 1);
+  return step3;
+}
 
-  // Step four
+QGroupBox* FormLian::BuildDesignPower() {
   QGroupBox* step4 = Frame("四 计算功率", "fraStep4", this);
   auto* v4 = new QVBoxLayout(step4);
   v4->setContentsMargins(Twips(90), Twips(60), Twips(90), Twips(60));
@@ -294,8 +336,10 @@ void FormLian::SetupUi() {
   v4->addWidget(toothFactor);
   v4->addWidget(strandFactor);
   v4->addLayout(power);
+  return step4;
+}
 
-  // Step five
+QGroupBox* FormLian::BuildPitch() {
   QGroupBox* step5 = Frame("五 确定链节距和实际中心距", "fraStep5", this);
   QGridLayout* g5 = FrameGrid(step5);
   ui_.Textjieju = InputBox("Textjieju", step5);
@@ -310,8 +354,10 @@ void FormLian::SetupUi() {
   g5->addWidget(ui_.Textshia, 2, 1);
   g5->addWidget(Label("mm", step5), 2, 2);
   g5->setColumnStretch(2, 1);
+  return step5;
+}
 
-  // Step six
+QGroupBox* FormLian::BuildSpeedCheck() {
   QGroupBox* step6 = Frame("六 验算链速", "fraStep6", this);
   QGridLayout* g6 = FrameGrid(step6);
   ui_.Command2 = Button("验算V", "Command2", step6);
@@ -322,8 +368,10 @@ void FormLian::SetupUi() {
   g6->addWidget(ui_.Command2, 0, 0);
   g6->addWidget(ui_.Label22, 0, 1);
   g6->setColumnStretch(1, 1);
+  return step6;
+}
 
-  // Step seven
+QGroupBox* FormLian::BuildTension() {
   QGroupBox* step7 = Frame("七 工作拉力和轴上载荷", "fraStep7", this);
   QGridLayout* g7 = FrameGrid(step7);
   ui_.Textf1 = ResultBox("Textf1", step7, kLongBoxTwips);
@@ -336,8 +384,10 @@ void FormLian::SetupUi() {
   g7->addWidget(ui_.Textfq, 1, 1);
   g7->addWidget(Label("N", step7), 1, 2);
   g7->addWidget(ui_.Command3, 0, 3, 2, 1);
+  return step7;
+}
 
-  // Step eight
+QGroupBox* FormLian::BuildLubrication() {
   QGroupBox* step8 = Frame("八 选择润滑方式", "fraStep8", this);
   QGridLayout* g8 = FrameGrid(step8);
   ui_.Label42 = Label("", step8, "Label42");
@@ -360,8 +410,10 @@ void FormLian::SetupUi() {
   g8->addWidget(ui_.Option7, 1, 3);
   g8->addWidget(ui_.Label42, 1, 4);
   g8->setColumnStretch(4, 1);
+  return step8;
+}
 
-  // Step nine
+QGroupBox* FormLian::BuildStaticCheck() {
   QGroupBox* step9 = Frame("九 静强度校核", "fraStep9", this);
   ui_.stepNine = step9;
   QGridLayout* g9 = FrameGrid(step9);
@@ -387,8 +439,10 @@ void FormLian::SetupUi() {
   g9->addWidget(ui_.Command4, 4, 0);
   g9->addWidget(ui_.Label35, 4, 1, 1, 3);
   step9->setEnabled(false);
+  return step9;
+}
 
-  // Bottom strip
+QLayout* FormLian::BuildBottomStrip() {
   ui_.Label41 = Label("清除图表", this, "Label41");
   QFont boldLabel = ui_.Label41->font();
   boldLabel.setBold(true);
@@ -415,41 +469,7 @@ void FormLian::SetupUi() {
   strip->addStretch(1);
   strip->addWidget(ui_.Command6);
   strip->addWidget(ui_.Command5);
-
-  auto* left = new QVBoxLayout;
-  left->setSpacing(Twips(60));
-  left->addWidget(step1);
-  left->addWidget(step2);
-  left->addWidget(step3);
-  left->addWidget(step4);
-  left->addStretch(1);
-  auto* right = new QVBoxLayout;
-  right->setSpacing(Twips(60));
-  right->addWidget(step5);
-  right->addWidget(step6);
-  right->addWidget(step7);
-  right->addWidget(step8);
-  right->addWidget(step9);
-  right->addStretch(1);
-  auto* columns = new QHBoxLayout;
-  columns->setSpacing(Twips(120));
-  columns->addLayout(left, 1);
-  columns->addLayout(right, 1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(Twips(120), Twips(90), Twips(120), Twips(90));
-  outer->setSpacing(Twips(90));
-  outer->addLayout(columns);
-  outer->addLayout(strip);
-  outer->setSizeConstraint(QLayout::SetFixedSize);
-
-  // The reference pictures lie above the frames, outside the layout, at
-  // their resting places until a table is chosen.
-  for (int t = 0; t < tables::kTableCount; ++t) {
-    auto* picture = new TablePicture(t, this);
-    picture->setObjectName(QStringLiteral("Pic%1").arg(t + 1));
-    ui_.Pic[static_cast<std::size_t>(t)] = picture;
-  }
-  HideTables();
+  return strip;
 }
 
 void FormLian::SetupTabOrder() {
