@@ -148,7 +148,8 @@ std::string SplineVerdict(double s, double c);
 // (U+2060) inside every run of ASCII characters that has a line-break
 // opportunity ("N/mm^2", "r/min", "25-50") and a no-break space (U+00A0)
 // for a blank between a number and its unit ("350 N/mm^2"), so that line
-// wrapping never separates a number from its unit or splits a unit.
+// wrapping never separates a number from its unit or splits a unit.  Only
+// the line layout works on it; the label itself holds the verdict.
 std::string VerdictDisplayText(std::string_view verdict);
 // The verdict itself back from its display text.
 std::string VerdictFromDisplayText(std::string_view display);
