@@ -43,6 +43,7 @@ class Form1 : public QWidget {
   static QString Title();
 
  private:
+  // Every control of the window, built in one place.
   struct Ui {
     QGroupBox* Frame1 = nullptr;  // 初始参数
     QGroupBox* Frame2 = nullptr;  // 取变位系数
