@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "suitetest/accessible_names.h"
 #include "suitetest/pdf_printer.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
@@ -205,6 +206,24 @@ void ExpectWorkedReport(const QString& path, bool comma) {
 
 // The worked pass typed as a user types it, under a full-stop and a comma
 // locale: only the speed message, a text for people, follows the locale.
+TEST_F(FormLianTest, AScreenReaderHearsEachBoxByItsCaption) {
+  // Twenty-three boxes and the list of tables.  The power box has no
+  // caption: it is heard as the button that fills it and its unit; the list
+  // by the prompt it shows.
+  EXPECT_EQ(suitetest::InputBoxCount(*window), 24);
+  EXPECT_EQ(suitetest::InputsNotNamedByTheirLabels(
+                *window, {{"Textpc", "计算功率Pc(kW)"}, {"Cmb", "选择图片"}}),
+            QStringList{});
+  const std::pair<const char*, QString> heard[] = {
+      {"Textp", "功率P(kw)"},
+      {"Textn1", "主动轮转速n1(r/min)"},
+      {"Textjieju", "根据Pc值和n1值从表三中选择链号并根据链号从表四中查得链节距p"},
+      {"Textka", "工况系数ka"},
+      {"Texts", "取静强度安全系数s为"},
+  };
+  for (const auto& [box, name] : heard) EXPECT_EQ(suitetest::AccessibleName(Box(box)), name) << box;
+}
+
 class WorkedPassTest : public FormLianTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(WorkedPassTest, FullPassThenSaveThenStaticCheck) {

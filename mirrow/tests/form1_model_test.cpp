@@ -48,6 +48,10 @@ constexpr std::array<const char*, 10> kBoxes = {"Text1", "Text2",  "Text5",  "Te
 constexpr int kText15 = 8;
 constexpr int kText16 = 9;
 constexpr std::array<const char*, 6> kItemsOneToSix = {"Text4", "Text6", "Text7", "Text12", "Text13", "Text14"};
+// The boxes of items 8 to 20, in the order the window writes them.
+constexpr std::array<const char*, 24> kGeometryBoxes = {
+    "Text17", "Text18", "Text19", "Text20", "Text21", "Text23", "Text24", "Text25", "Text26", "Text27", "Text28", "Text29",
+    "Text30", "Text31", "Text32", "Text33", "Text34", "Text35", "Text37", "Text38", "Text39", "Text40", "Text41", "Text42"};
 
 // What an engineer types: module, pressure angle, helix angle, tooth
 // numbers, addendum and clearance coefficients, face width, shift
@@ -106,7 +110,7 @@ void InputChanged(Model& m) {
     m.messages.push_back(kInputDataWrong);
     return;
   }
-  const std::vector<BoxText> shown = TransverseBoxTexts(*state);
+  const std::vector<QuantityText> shown = TransverseTexts(*state);
   for (std::size_t i = 0; i < m.items.size(); ++i) m.items[i] = shown[i].text;
   m.texts[kText15] = shown[6].text;
   m.texts[kText16] = shown[7].text;
@@ -228,7 +232,7 @@ struct Mirrow {
     // items 1 to 6 shown plainly are those of the inputs, and struck through
     // only while the inputs fail; items 8 to 20 are empty or the geometry.
     const std::optional<GearState> transverse = Transverse(shown);
-    const std::vector<BoxText> items = transverse ? TransverseBoxTexts(*transverse) : std::vector<BoxText>{};
+    const std::vector<QuantityText> items = transverse ? TransverseTexts(*transverse) : std::vector<QuantityText>{};
     for (std::size_t i = 0; i < kItemsOneToSix.size(); ++i) {
       const bool current = suiteui::ShownAsCurrent(*sut.Box(kItemsOneToSix[i]));
       RC_ASSERT(current == transverse.has_value());
@@ -236,14 +240,14 @@ struct Mirrow {
     }
     std::vector<std::string> geometry;
     bool empty = true;
-    for (const BoxText& box : GeometryBoxTexts(GearState{})) {
-      geometry.push_back(sut.Text(std::string(box.box).c_str()));
+    for (const char* box : kGeometryBoxes) {
+      geometry.push_back(sut.Text(box));
       empty = empty && geometry.back().empty();
     }
     if (!empty) {
       const std::optional<GearState> state = StateOf(shown, true);
       RC_ASSERT(state.has_value());
-      const std::vector<BoxText> expected = GeometryBoxTexts(*state);
+      const std::vector<QuantityText> expected = GeometryTexts(*state);
       for (std::size_t i = 0; i < expected.size(); ++i) RC_ASSERT(geometry[i] == expected[i].text);
     }
 

@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 #include <vector>
 
+#include "suitetest/accessible_names.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -232,6 +234,35 @@ TEST_F(MirrowForm1, ProgramIconIsAPictureInTheResources) {
     for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
   EXPECT_GT(opaque, 32 * 32 / 4);  // a drawing, not an empty canvas
   EXPECT_LT(opaque, 32 * 32);      // with a transparent surround
+}
+
+TEST_F(MirrowForm1, AScreenReaderHearsEachBoxByItsLabelAndARowOfTwoByItsGear) {
+  // A row of two boxes has one label; each box is heard with its gear.
+  const std::pair<const char*, const char*> pairs[][2] = {
+      {{"Text15", "7.取变位系数 齿轮1"}, {"Text16", "7.取变位系数 齿轮2"}},
+      {{"Text17", "8.法向变位系数 齿轮1"}, {"Text18", "8.法向变位系数 齿轮2"}},
+      {{"Text19", "9.分度圆直径 齿轮1"}, {"Text20", "9.分度圆直径 齿轮2"}},
+      {{"Text23", "11.齿顶圆直径 齿轮1"}, {"Text24", "11.齿顶圆直径 齿轮2"}},
+      {{"Text25", "12.齿根圆直径 齿轮1"}, {"Text26", "12.齿根圆直径 齿轮2"}},
+      {{"Text27", "13.齿厚 齿轮1"}, {"Text28", "13.齿厚 齿轮2"}},
+      {{"Text29", "14.基圆直径 齿轮1"}, {"Text30", "14.基圆直径 齿轮2"}},
+      {{"Text31", "15.齿顶圆压力角 齿轮1"}, {"Text32", "15.齿顶圆压力角 齿轮2"}},
+      {{"Text33", "16.齿顶厚 齿轮1"}, {"Text34", "16.齿顶厚 齿轮2"}},
+      {{"Text37", "18.假想齿数 齿轮1"}, {"Text38", "18.假想齿数 齿轮2"}},
+      {{"Text39", "19.跨齿数 齿轮1"}, {"Text40", "19.跨齿数 齿轮2"}},
+      {{"Text41", "20.公法线长度 齿轮1"}, {"Text42", "20.公法线长度 齿轮2"}},
+  };
+  std::map<QString, QString> gearNames;
+  for (const auto& pair : pairs)
+    for (const auto& [box, name] : pair) gearNames[QString::fromLatin1(box)] = QString::fromUtf8(name);
+
+  // Eight inputs, eight boxes of items 1 to 7, twenty-four of items 8 to 20.
+  EXPECT_EQ(suitetest::InputBoxCount(window), 40);
+  EXPECT_EQ(suitetest::InputsNotNamedByTheirLabels(window, gearNames), QStringList{});
+  const std::pair<const char*, QString> single[] = {
+      {"Text1", "Mn"}, {"Text10", "Han*"}, {"Text3", "B"}, {"Text14", "6.端面最小变位系数"},
+      {"Text21", "10.标准中心距"}, {"Text35", "17.啮合系数"}};
+  for (const auto& [box, name] : single) EXPECT_EQ(suitetest::AccessibleName(Box(box)), name) << box;
 }
 
 // ------------------------------------------ the worked example, typed in --

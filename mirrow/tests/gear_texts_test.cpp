@@ -84,14 +84,13 @@ TEST(GearPrintout, ValuesNotYetComputedLeaveTheirPlaceEmpty) {
   EXPECT_EQ(lines[16], "17.啮全系数 Epshilon: \r");
 }
 
-TEST(GearBoxTexts, ShowItemsInWritingOrderWithBasicNumberText) {
+TEST(GearTexts, ShowItemsInWritingOrderWithBasicNumberText) {
   const GearState s = DefaultPair();
 
-  const auto transverse = TransverseBoxTexts(s);
+  const auto transverse = TransverseTexts(s);
   std::vector<std::string_view> names;
-  for (const auto& b : transverse) names.push_back(b.box);
-  EXPECT_EQ(names, (std::vector<std::string_view>{"Text4", "Text6", "Text7", "Text12", "Text13",
-                                                   "Text14", "Text15", "Text16"}));
+  for (const auto& b : transverse) names.push_back(b.quantity);
+  EXPECT_EQ(names, (std::vector<std::string_view>{"Mt", "Alphat", "Hat", "Ct", "Ztmin", "Xtmin", "Xn1", "Xn2"}));
   EXPECT_EQ(transverse[0].text, numtext::BasicNumberText(*s.Mt));
   EXPECT_EQ(transverse[1].text, numtext::BasicNumberText((*s.Alphat * 180.0) / 3.14159));
   EXPECT_EQ(transverse[1].text.substr(0, 7), " 21.573");
@@ -99,14 +98,13 @@ TEST(GearBoxTexts, ShowItemsInWritingOrderWithBasicNumberText) {
   EXPECT_EQ(transverse[6].text.substr(0, 5), " .244");
   EXPECT_EQ(transverse[7].text.substr(0, 5), "-.244");
 
-  const auto geometry = GeometryBoxTexts(s);
+  const auto geometry = GeometryTexts(s);
   names.clear();
-  for (const auto& b : geometry) names.push_back(b.box);
-  EXPECT_EQ(names, (std::vector<std::string_view>{
-                       "Text17", "Text18", "Text19", "Text20", "Text21", "Text23", "Text24",
-                       "Text25", "Text26", "Text27", "Text28", "Text29", "Text30", "Text31",
-                       "Text32", "Text33", "Text34", "Text35", "Text37", "Text38", "Text39",
-                       "Text40", "Text41", "Text42"}));
+  for (const auto& b : geometry) names.push_back(b.quantity);
+  EXPECT_EQ(names, (std::vector<std::string_view>{"Xt1", "Xt2", "D1", "D2", "A0", "Da1", "Da2", "Df1",
+                                                   "Df2", "St1", "St2", "Do1", "Do2", "Alphate1", "Alphate2",
+                                                   "Ste1", "Ste2", "Epshilon", "Z1p", "Z2p", "K1", "K2", "Wkn1",
+                                                   "Wkn2"}));
   EXPECT_EQ(geometry[13].text, numtext::BasicNumberText((*s.Alphate1 * 180.0) / 3.14159));
   EXPECT_EQ(geometry[14].text, numtext::BasicNumberText((*s.Alphate2 * 180.0) / 3.14159));
   EXPECT_EQ(geometry[17].text, numtext::BasicNumberText(*s.Epshilon));
@@ -114,11 +112,11 @@ TEST(GearBoxTexts, ShowItemsInWritingOrderWithBasicNumberText) {
   EXPECT_EQ(geometry[21].text, " 3");
 }
 
-TEST(GearBoxTexts, ShiftBoxesReadBackUnderACommaLocale) {
+TEST(GearTexts, ShiftBoxesReadBackUnderACommaLocale) {
   // The item-7 boxes are read back with the leading-number rule, so they are
   // written with the full stop whatever the user's locale.
   GearState s = DefaultPair();
-  const auto transverse = TransverseBoxTexts(s);
+  const auto transverse = TransverseTexts(s);
 
   const double xn1 = *s.Xn1;
   ASSERT_TRUE(StoreXn1(s, transverse[6].text).ok());
@@ -126,11 +124,11 @@ TEST(GearBoxTexts, ShiftBoxesReadBackUnderACommaLocale) {
   EXPECT_EQ(transverse[6].text.find(','), std::string::npos);
 }
 
-TEST(GearBoxTexts, UnsetValuesShowEmpty) {
+TEST(GearTexts, UnsetValuesShowEmpty) {
   GearState s;
   ASSERT_TRUE(CalcTransverse(s, GearInputTexts{}).ok());
-  for (const auto& b : GeometryBoxTexts(s)) EXPECT_EQ(b.text, "") << b.box;
-  for (const auto& b : TransverseBoxTexts(s)) EXPECT_NE(b.text, "") << b.box;
+  for (const auto& b : GeometryTexts(s)) EXPECT_EQ(b.text, "") << b.quantity;
+  for (const auto& b : TransverseTexts(s)) EXPECT_NE(b.text, "") << b.quantity;
 }
 
 }  // namespace

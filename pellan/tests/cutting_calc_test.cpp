@@ -34,7 +34,8 @@ TEST(CuttingCalcTest, BlanksAroundNumbersAreAllowed) {
 TEST(CuttingCalcTest, OneCuttingEdgeGivesSpeedTimesFeedPerTooth) {
   const CuttingResult r = Calc("100", "50", "0.1", "1");
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(r.F, static_cast<float>(r.S * 0.1));
+  // 636.94267515923... * 0.1 = 63.694267515923..., as the nearest single.
+  EXPECT_EQ(r.F, 63.69426727294922f);
   EXPECT_EQ(r.caption, "  S=636.943\n   F=63.694");
 }
 

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "numtext/numtext.h"
+#include "suitetest/accessible_names.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -296,6 +299,14 @@ TEST_F(Form1Test, WindowLook) {
   QStringList expected{"切削速度", "工件直径", "进给量", "刀具刃数", "m/min", "mm", "mm/z"};
   expected.sort();
   EXPECT_EQ(labels, expected);
+}
+
+TEST_F(Form1Test, AScreenReaderHearsEachBoxByItsLabel) {
+  EXPECT_EQ(suitetest::InputBoxCount(window), 4);
+  EXPECT_EQ(suitetest::InputsNotNamedByTheirLabels(window), QStringList{});
+  const std::pair<const char*, QString> heard[] = {
+      {"txt1", "切削速度"}, {"txt2", "工件直径"}, {"txt3", "进给量"}, {"txt4", "刀具刃数"}};
+  for (const auto& [box, name] : heard) EXPECT_EQ(suitetest::AccessibleName(Box(box)), name) << box;
 }
 
 TEST_F(Form1Test, NothingClippedWithATwoLineResult) {

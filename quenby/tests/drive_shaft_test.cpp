@@ -39,32 +39,32 @@ const std::string kSplineAcceptDefault =
     " 46.827 在25-50N.mm^2推荐范围之内             故此传动轴可以安全放心使用! ";
 
 TEST(DriveShaftTest, DefaultInputsGiveTheWorkedResultsAndBothAcceptances) {
-  TextBoxes boxes;
+  HeldTexts boxes;
   EXPECT_EQ(ShaftCheck(boxes, kFullStop), std::nullopt);
   EXPECT_EQ(SplineCheck(boxes, kFullStop), std::nullopt);
-  EXPECT_EQ(boxes.Text(Box::Text8), "2990");
-  EXPECT_EQ(boxes.Text(Box::Text9), "7582.935");
-  EXPECT_EQ(boxes.Text(Box::Text11), "5302.752");
-  EXPECT_EQ(boxes.Text(Box::Text12), "283.682");
-  EXPECT_EQ(boxes.Text(Box::Text13), "46.827");
-  EXPECT_EQ(boxes.Text(Box::Label10_0), kShaftSafeDefault);
-  EXPECT_EQ(boxes.Text(Box::Label10_1), kSplineAcceptDefault);
+  EXPECT_EQ(boxes.Text(Quantity::nmax), "2990");
+  EXPECT_EQ(boxes.Text(Quantity::nk), "7582.935");
+  EXPECT_EQ(boxes.Text(Quantity::nsafe), "5302.752");
+  EXPECT_EQ(boxes.Text(Quantity::tau), "283.682");
+  EXPECT_EQ(boxes.Text(Quantity::sigma), "46.827");
+  EXPECT_EQ(boxes.Text(Quantity::shaftVerdict), kShaftSafeDefault);
+  EXPECT_EQ(boxes.Text(Quantity::splineVerdict), kSplineAcceptDefault);
   // the blank runs of the sentences as shown, counted one by one: a literal
   // with a blank too many or too few would otherwise pass unnoticed
-  EXPECT_EQ(BlankRuns(boxes.Text(Box::Label10_0)), (std::vector<std::size_t>{17, 3, 13}));
-  EXPECT_EQ(BlankRuns(boxes.Text(Box::Label10_1)), (std::vector<std::size_t>{2, 3, 13}));
+  EXPECT_EQ(BlankRuns(boxes.Text(Quantity::shaftVerdict)), (std::vector<std::size_t>{17, 3, 13}));
+  EXPECT_EQ(BlankRuns(boxes.Text(Quantity::splineVerdict)), (std::vector<std::size_t>{2, 3, 13}));
 }
 
 TEST(DriveShaftTest, ResultsAreWrittenWithTheFullStopWhateverTheUserLocale) {
-  TextBoxes boxes;
+  HeldTexts boxes;
   const auto shaft = ShaftCheck(boxes, kComma);
   const auto spline = SplineCheck(boxes, kComma);
   EXPECT_EQ(shaft, std::nullopt);
   EXPECT_EQ(spline, std::nullopt);
-  EXPECT_EQ(boxes.Text(Box::Text9), "7582.935");
-  EXPECT_EQ(boxes.Text(Box::Text11), "5302.752");
-  EXPECT_EQ(boxes.Text(Box::Label10_0), kShaftSafeDefault);
-  EXPECT_EQ(boxes.Text(Box::Label10_1), kSplineAcceptDefault);
+  EXPECT_EQ(boxes.Text(Quantity::nk), "7582.935");
+  EXPECT_EQ(boxes.Text(Quantity::nsafe), "5302.752");
+  EXPECT_EQ(boxes.Text(Quantity::shaftVerdict), kShaftSafeDefault);
+  EXPECT_EQ(boxes.Text(Quantity::splineVerdict), kSplineAcceptDefault);
 }
 
 TEST(DriveShaftTest, ShaftIsRejectedWhenSafeSpeedEqualsWorkingSpeed) {
@@ -73,12 +73,12 @@ TEST(DriveShaftTest, ShaftIsRejectedWhenSafeSpeedEqualsWorkingSpeed) {
       "                故此传动轴不满足设计要求，请重新设计调整参数！ ";
   EXPECT_EQ(BlankRuns(rejected), (std::vector<std::size_t>{17, 16}));
   // ne 5302.752 at a top-gear ratio of 1.15 makes nmax equal to the default nsafe.
-  TextBoxes boxes;
-  boxes.SetText(Box::Text1_0, "5302.752");
-  boxes.SetText(Box::Text4_0, "1.15");
+  HeldTexts boxes;
+  boxes.SetText(Quantity::ne, "5302.752");
+  boxes.SetText(Quantity::itop, "1.15");
   ASSERT_EQ(ShaftCheck(boxes, kFullStop), std::nullopt);
-  EXPECT_EQ(boxes.Text(Box::Text8), "5302.752");
-  EXPECT_EQ(boxes.Text(Box::Label10_0), rejected);
+  EXPECT_EQ(boxes.Text(Quantity::nmax), "5302.752");
+  EXPECT_EQ(boxes.Text(Quantity::shaftVerdict), rejected);
   // one thousandth more safe speed is enough
   EXPECT_NE(ShaftVerdict(5302.752, 5302.753).find("可以安全放心使用"), std::string::npos);
 }
@@ -153,91 +153,91 @@ TEST(DriveShaftTest, SplineVerdictForEachRegionAndOnTheLimits) {
 
 TEST(DriveShaftTest, SplineRejectionsFromInputs) {
   struct Case {
-    std::vector<std::pair<Box, std::string>> inputs;
+    std::vector<std::pair<Quantity, std::string>> inputs;
     std::string tau, sigma;
     Spline kind;
   };
   const std::vector<Case> cases = {
-      {{{Box::Text1_1, "36"}}, "360.677", "46.827", Spline::A},
-      {{{Box::Text3_1, "50"}}, "283.682", "93.654", Spline::B},
-      {{{Box::Text1_1, "36"}, {Box::Text3_1, "50"}}, "360.677", "93.654", Spline::C},
+      {{{Quantity::d, "36"}}, "360.677", "46.827", Spline::A},
+      {{{Quantity::Ls, "50"}}, "283.682", "93.654", Spline::B},
+      {{{Quantity::d, "36"}, {Quantity::Ls, "50"}}, "360.677", "93.654", Spline::C},
       // torque and lengths chosen so that the stresses round onto the limits
-      {{{Box::Text2_0, "0.068722338125"}, {Box::Text3_0, "1"}, {Box::Text1_1, "1"},
-        {Box::Text2_1, "1"}, {Box::Text4_1, "1"}, {Box::Text5_1, "1"}, {Box::Text3_1, "3.43611690625"}},
+      {{{Quantity::T, "0.068722338125"}, {Quantity::i1, "1"}, {Quantity::d, "1"},
+        {Quantity::z, "1"}, {Quantity::m, "1"}, {Quantity::phi, "1"}, {Quantity::Ls, "3.43611690625"}},
        "350", "40", Spline::A},
-      {{{Box::Text2_0, "0.068722338125"}, {Box::Text3_0, "1"}, {Box::Text1_1, "1"},
-        {Box::Text2_1, "1"}, {Box::Text4_1, "1"}, {Box::Text5_1, "1"}, {Box::Text3_1, "5.49778705"}},
+      {{{Quantity::T, "0.068722338125"}, {Quantity::i1, "1"}, {Quantity::d, "1"},
+        {Quantity::z, "1"}, {Quantity::m, "1"}, {Quantity::phi, "1"}, {Quantity::Ls, "5.49778705"}},
        "350", "25", Spline::C},
-      {{{Box::Text2_0, "0.068722338125"}, {Box::Text3_0, "1"}, {Box::Text1_1, "2"},
-        {Box::Text2_1, "1"}, {Box::Text4_1, "1"}, {Box::Text5_1, "1"}, {Box::Text3_1, "2.748893525"}},
+      {{{Quantity::T, "0.068722338125"}, {Quantity::i1, "1"}, {Quantity::d, "2"},
+        {Quantity::z, "1"}, {Quantity::m, "1"}, {Quantity::phi, "1"}, {Quantity::Ls, "2.748893525"}},
        "43.75", "50", Spline::B},
   };
   for (const Case& k : cases) {
-    TextBoxes boxes;
+    HeldTexts boxes;
     for (const auto& [box, text] : k.inputs) boxes.SetText(box, text);
     ASSERT_EQ(SplineCheck(boxes, kFullStop), std::nullopt);
-    EXPECT_EQ(boxes.Text(Box::Text12), k.tau);
-    EXPECT_EQ(boxes.Text(Box::Text13), k.sigma);
-    EXPECT_EQ(boxes.Text(Box::Label10_1),
+    EXPECT_EQ(boxes.Text(Quantity::tau), k.tau);
+    EXPECT_EQ(boxes.Text(Quantity::sigma), k.sigma);
+    EXPECT_EQ(boxes.Text(Quantity::splineVerdict),
               Expected(k.kind, " " + k.tau.substr(0, 7), " " + k.sigma.substr(0, 7)));
   }
 }
 
 TEST(DriveShaftTest, ZeroDivisorsAreRefusedBeforeAnyBoxChanges) {
-  const Box divisors[] = {Box::Text4_0, Box::Text5_0, Box::Text1_1, Box::Text4_1,
-                          Box::Text2_1, Box::Text5_1, Box::Text3_1};
-  for (Box box : divisors) {
+  const Quantity divisors[] = {Quantity::itop, Quantity::L, Quantity::d, Quantity::m,
+                               Quantity::z,    Quantity::phi, Quantity::Ls};
+  for (Quantity divisor : divisors) {
     for (const char* zero : {"0", "0.000", "-0", " 0 "}) {
-      SCOPED_TRACE(testing::Message() << BoxName(box) << " = '" << zero << "'");
-      TextBoxes boxes;
-      boxes.SetText(box, zero);
-      const TextBoxes before(boxes);
-      EXPECT_EQ(TryChecks(boxes, kFullStop), (Problem{box, Reason::ZeroDivisor}));
-      for (std::size_t i = 0; i < kBoxCount; ++i)
-        EXPECT_EQ(boxes.Text(static_cast<Box>(i)), before.Text(static_cast<Box>(i)));
+      SCOPED_TRACE(testing::Message() << QuantityLabel(divisor) << " = '" << zero << "'");
+      HeldTexts boxes;
+      boxes.SetText(divisor, zero);
+      const HeldTexts before(boxes);
+      EXPECT_EQ(TryChecks(boxes, kFullStop), (Problem{divisor, Reason::ZeroDivisor}));
+      for (std::size_t i = 0; i < kQuantityCount; ++i)
+        EXPECT_EQ(boxes.Text(static_cast<Quantity>(i)), before.Text(static_cast<Quantity>(i)));
     }
   }
 }
 
 TEST(DriveShaftTest, NumbersBeyondTheDoubleRangeAreReportedAtTheirBox) {
   struct Case {
-    Box input;
+    Quantity input;
     std::string text;
     Problem expected;
   };
   const Case cases[] = {
-      {Box::Text1_0, "1e400", {Box::Text1_0, Reason::InputBeyondRange}},
-      {Box::Text6_0, "-2E999", {Box::Text6_0, Reason::InputBeyondRange}},
-      {Box::Text5_1, "9D308", {Box::Text5_1, Reason::InputBeyondRange}},
+      {Quantity::ne, "1e400", {Quantity::ne, Reason::InputBeyondRange}},
+      {Quantity::D, "-2E999", {Quantity::D, Reason::InputBeyondRange}},
+      {Quantity::phi, "9D308", {Quantity::phi, Reason::InputBeyondRange}},
       // finite inputs whose result cannot be represented
-      {Box::Text1_0, "1e306", {Box::Text8, Reason::ResultBeyondRange}},
-      {Box::Text4_0, "1e-310", {Box::Text8, Reason::ResultBeyondRange}},
-      {Box::Text6_0, "1e200", {Box::Text9, Reason::ResultBeyondRange}},
-      {Box::Text1_1, "1e-110", {Box::Text12, Reason::ResultBeyondRange}},  // d^3 underflows to 0
-      {Box::Text2_1, "1e-170", {Box::Text13, Reason::ResultBeyondRange}},
+      {Quantity::ne, "1e306", {Quantity::nmax, Reason::ResultBeyondRange}},
+      {Quantity::itop, "1e-310", {Quantity::nmax, Reason::ResultBeyondRange}},
+      {Quantity::D, "1e200", {Quantity::nk, Reason::ResultBeyondRange}},
+      {Quantity::d, "1e-110", {Quantity::tau, Reason::ResultBeyondRange}},  // d^3 underflows to 0
+      {Quantity::z, "1e-170", {Quantity::sigma, Reason::ResultBeyondRange}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
-    TextBoxes boxes;
+    HeldTexts boxes;
     boxes.SetText(k.input, k.text);
     EXPECT_EQ(TryChecks(boxes, kFullStop), k.expected);
-    EXPECT_EQ(boxes.Text(Box::Text8), "");
-    EXPECT_EQ(boxes.Text(Box::Label10_0), "");
+    EXPECT_EQ(boxes.Text(Quantity::nmax), "");
+    EXPECT_EQ(boxes.Text(Quantity::shaftVerdict), "");
   }
 }
 
 TEST(DriveShaftTest, ProblemMessagesNameTheBoxAndTheReason) {
-  EXPECT_EQ(ProblemMessage({Box::Text4_0, Reason::ZeroDivisor}, kFullStop),
+  EXPECT_EQ(ProblemMessage({Quantity::itop, Reason::ZeroDivisor}, kFullStop),
             "“变速器最高档传动比”为0，不能作除数，请重新输入。");
-  EXPECT_EQ(ProblemMessage({Box::Text5_0, Reason::InputBeyondRange}, kFullStop),
+  EXPECT_EQ(ProblemMessage({Quantity::L, Reason::InputBeyondRange}, kFullStop),
             "“传动轴两十字轴中心距(mm)”的数值超出范围，请重新输入。");
-  EXPECT_EQ(ProblemMessage({Box::Text12, Reason::ResultBeyondRange}, kFullStop),
+  EXPECT_EQ(ProblemMessage({Quantity::tau, Reason::ResultBeyondRange}, kFullStop),
             "“花键轴扭转应力(N/mm^2)”的计算结果超出数值范围，请检查输入数据。");
-  EXPECT_EQ(ProblemMessage({Box::Text6_0, Reason::EmptyInput}, kFullStop), "请输入“传动轴外径(mm)”。");
+  EXPECT_EQ(ProblemMessage({Quantity::D, Reason::EmptyInput}, kFullStop), "请输入“传动轴外径(mm)”。");
   // the accepted decimal signs are named: the user's comma only where it is the user's
-  EXPECT_EQ(ProblemMessage({Box::Text3_0, Reason::NotANumber}, kFullStop),
+  EXPECT_EQ(ProblemMessage({Quantity::i1, Reason::NotANumber}, kFullStop),
             "“变速器一档传动比”不是一个数字，请重新输入（小数点用“.”，不用千位分隔符）。");
-  EXPECT_EQ(ProblemMessage({Box::Text3_0, Reason::NotANumber}, kComma),
+  EXPECT_EQ(ProblemMessage({Quantity::i1, Reason::NotANumber}, kComma),
             "“变速器一档传动比”不是一个数字，请重新输入（小数点用“,”或“.”，不用千位分隔符）。");
 }
 
@@ -284,37 +284,37 @@ TEST(DriveShaftTest, InputTextsAreReadWholeUnderTheUsersDecimalSign) {
 
 TEST(DriveShaftTest, RefusedTextsStopTheCheckAtTheirBoxBeforeAnyBoxChanges) {
   struct Case {
-    Box box;
+    Quantity quantity;
     const char* text;
     Reason reason;
   };
   const Case cases[] = {
-      {Box::Text6_0, "", Reason::EmptyInput},       // an empty outer diameter once gave a verdict
-      {Box::Text2_1, "abc", Reason::NotANumber},    // once reported as a zero divisor
-      {Box::Text3_0, "7,31", Reason::NotANumber},   // once computed as 7
-      {Box::Text5_1, "0.8.", Reason::NotANumber},
-      {Box::Text10_0, "1,2", Reason::NotANumber},
+      {Quantity::D, "", Reason::EmptyInput},       // an empty outer diameter once gave a verdict
+      {Quantity::z, "abc", Reason::NotANumber},    // once reported as a zero divisor
+      {Quantity::i1, "7,31", Reason::NotANumber},   // once computed as 7
+      {Quantity::phi, "0.8.", Reason::NotANumber},
+      {Quantity::k, "1,2", Reason::NotANumber},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(BoxName(k.box)) + " = '" + k.text + "'");
-    TextBoxes boxes;
-    boxes.SetText(k.box, k.text);
-    const TextBoxes before(boxes);
-    EXPECT_EQ(TryChecks(boxes, kFullStop), (Problem{k.box, k.reason}));
-    for (std::size_t i = 0; i < kBoxCount; ++i)
-      EXPECT_EQ(boxes.Text(static_cast<Box>(i)), before.Text(static_cast<Box>(i)));
+    SCOPED_TRACE(std::string(QuantityLabel(k.quantity)) + " = '" + k.text + "'");
+    HeldTexts boxes;
+    boxes.SetText(k.quantity, k.text);
+    const HeldTexts before(boxes);
+    EXPECT_EQ(TryChecks(boxes, kFullStop), (Problem{k.quantity, k.reason}));
+    for (std::size_t i = 0; i < kQuantityCount; ++i)
+      EXPECT_EQ(boxes.Text(static_cast<Quantity>(i)), before.Text(static_cast<Quantity>(i)));
   }
   // The decimal comma typed under a comma locale gives the results of the full stop.
-  TextBoxes comma;
-  comma.SetText(Box::Text3_0, "7,31");
-  comma.SetText(Box::Text10_0, "1,2");
-  comma.SetText(Box::Text5_1, "0,8");
+  HeldTexts comma;
+  comma.SetText(Quantity::i1, "7,31");
+  comma.SetText(Quantity::k, "1,2");
+  comma.SetText(Quantity::phi, "0,8");
   ASSERT_EQ(ShaftCheck(comma, kComma), std::nullopt);
   ASSERT_EQ(SplineCheck(comma, kComma), std::nullopt);
-  EXPECT_EQ(comma.Text(Box::Text9), "7582.935");
-  EXPECT_EQ(comma.Text(Box::Text12), "283.682");
-  EXPECT_EQ(comma.Text(Box::Text13), "46.827");
-  EXPECT_EQ(comma.Text(Box::Label10_1), kSplineAcceptDefault);
+  EXPECT_EQ(comma.Text(Quantity::nk), "7582.935");
+  EXPECT_EQ(comma.Text(Quantity::tau), "283.682");
+  EXPECT_EQ(comma.Text(Quantity::sigma), "46.827");
+  EXPECT_EQ(comma.Text(Quantity::splineVerdict), kSplineAcceptDefault);
 }
 
 TEST(DriveShaftTest, VerdictDisplayTextKeepsNumbersWithTheirUnits) {
@@ -351,27 +351,27 @@ TEST(DriveShaftTest, EvaluationOrderDecidesTheLastDigit) {
   // all divisors, or phi * Ls taken first, would give 40.937.
   EXPECT_EQ(CrushingStress(792, 6.55, 2.5, 24, 0.55, 128).value, 40.938);
 
-  TextBoxes boxes;
-  for (const auto& [box, text] : {std::pair{Box::Text1_0, "3689.1"}, {Box::Text4_0, "1.2"},
-                                  {Box::Text2_0, "792"}, {Box::Text3_0, "6.55"}, {Box::Text4_1, "2.5"},
-                                  {Box::Text2_1, "24"}, {Box::Text5_1, "0.55"}, {Box::Text3_1, "128"}})
+  HeldTexts boxes;
+  for (const auto& [box, text] : {std::pair{Quantity::ne, "3689.1"}, {Quantity::itop, "1.2"},
+                                  {Quantity::T, "792"}, {Quantity::i1, "6.55"}, {Quantity::m, "2.5"},
+                                  {Quantity::z, "24"}, {Quantity::phi, "0.55"}, {Quantity::Ls, "128"}})
     boxes.SetText(box, text);
   ASSERT_EQ(ShaftCheck(boxes, kFullStop), std::nullopt);
   ASSERT_EQ(SplineCheck(boxes, kFullStop), std::nullopt);
-  EXPECT_EQ(boxes.Text(Box::Text8), "3535.387");
-  EXPECT_EQ(boxes.Text(Box::Text13), "40.938");
+  EXPECT_EQ(boxes.Text(Quantity::nmax), "3535.387");
+  EXPECT_EQ(boxes.Text(Quantity::sigma), "40.938");
 }
 
 TEST(DriveShaftTest, ShaftVerdictComparesTheRoundedSpeeds) {
   // Unrounded, nsafe 5302.75175 exceeds nmax 5302.751545; both show as
   // 5302.752, and equal speeds are not safe.
-  TextBoxes boxes;
-  boxes.SetText(Box::Text1_0, "4611.0883");
+  HeldTexts boxes;
+  boxes.SetText(Quantity::ne, "4611.0883");
   ASSERT_EQ(ShaftCheck(boxes, kFullStop), std::nullopt);
-  EXPECT_EQ(boxes.Text(Box::Text8), "5302.752");
-  EXPECT_EQ(boxes.Text(Box::Text11), "5302.752");
-  EXPECT_EQ(boxes.Text(Box::Label10_0), ShaftVerdict(5302.752, 5302.752));
-  EXPECT_NE(boxes.Text(Box::Label10_0).find("r/min<"), std::string::npos);
+  EXPECT_EQ(boxes.Text(Quantity::nmax), "5302.752");
+  EXPECT_EQ(boxes.Text(Quantity::nsafe), "5302.752");
+  EXPECT_EQ(boxes.Text(Quantity::shaftVerdict), ShaftVerdict(5302.752, 5302.752));
+  EXPECT_NE(boxes.Text(Quantity::shaftVerdict).find("r/min<"), std::string::npos);
 }
 
 }  // namespace

@@ -38,12 +38,40 @@ namespace {
 
 using suitetest::Control;
 
-// The inputs in the window's order, which is also the order of Return.
-constexpr std::array<Box, 13> kInputs = {Box::Text1_0, Box::Text2_0, Box::Text3_0, Box::Text4_0, Box::Text5_0,
-                                         Box::Text6_0, Box::Text7_0, Box::Text10_0, Box::Text1_1, Box::Text2_1,
-                                         Box::Text3_1, Box::Text4_1, Box::Text5_1};
-constexpr std::array<Box, 7> kResults = {Box::Text8,  Box::Text9,  Box::Text11,    Box::Text12,
-                                         Box::Text13, Box::Label10_0, Box::Label10_1};
+// The inputs in the window's order, which is also the order of Return, and
+// the results, each with the control that shows it.
+struct Shown {
+  Quantity quantity;
+  const char* control;
+};
+constexpr std::array<Shown, 13> kInputs = {{{Quantity::ne, "Text1_0"},
+                                            {Quantity::T, "Text2_0"},
+                                            {Quantity::i1, "Text3_0"},
+                                            {Quantity::itop, "Text4_0"},
+                                            {Quantity::L, "Text5_0"},
+                                            {Quantity::D, "Text6_0"},
+                                            {Quantity::t, "Text7_0"},
+                                            {Quantity::k, "Text10_0"},
+                                            {Quantity::d, "Text1_1"},
+                                            {Quantity::z, "Text2_1"},
+                                            {Quantity::Ls, "Text3_1"},
+                                            {Quantity::m, "Text4_1"},
+                                            {Quantity::phi, "Text5_1"}}};
+constexpr std::array<Shown, 7> kResults = {{{Quantity::nmax, "Text8"},
+                                            {Quantity::nk, "Text9"},
+                                            {Quantity::nsafe, "Text11"},
+                                            {Quantity::tau, "Text12"},
+                                            {Quantity::sigma, "Text13"},
+                                            {Quantity::shaftVerdict, "Label10_0"},
+                                            {Quantity::splineVerdict, "Label10_1"}}};
+
+std::string ControlOf(Quantity quantity) {
+  for (const Shown& input : kInputs)
+    if (input.quantity == quantity) return input.control;
+  for (const Shown& result : kResults)
+    if (result.quantity == quantity) return result.control;
+  return {};
+}
 
 // What an engineer types into each input (the ranges usual for road
 // vehicles; a top-gear ratio, load factor or module may come out as 0).
@@ -62,7 +90,7 @@ struct Model {
   std::vector<std::string> messages;
 
   Model() {
-    for (std::size_t i = 0; i < kInputs.size(); ++i) texts[i] = std::string(DefaultText(kInputs[i]));
+    for (std::size_t i = 0; i < kInputs.size(); ++i) texts[i] = std::string(DefaultText(kInputs[i].quantity));
   }
 };
 
@@ -74,13 +102,13 @@ struct Outcome {
 
 Outcome Checks(const std::array<std::string, 13>& texts) {
   const numtext::NumberLocale user = suiteui::UserNumberLocale();
-  TextBoxes boxes;
-  for (std::size_t i = 0; i < kInputs.size(); ++i) boxes.SetText(kInputs[i], texts[i]);
+  HeldTexts boxes;
+  for (std::size_t i = 0; i < kInputs.size(); ++i) boxes.SetText(kInputs[i].quantity, texts[i]);
   if (std::optional<Problem> problem = TryChecks(boxes, user)) return {std::nullopt, problem};
   ShaftCheck(boxes, user);
   SplineCheck(boxes, user);
   Results results;
-  for (std::size_t i = 0; i < kResults.size(); ++i) results[i] = boxes.Text(kResults[i]);
+  for (std::size_t i = 0; i < kResults.size(); ++i) results[i] = boxes.Text(kResults[i].quantity);
   return {results, std::nullopt};
 }
 
@@ -90,11 +118,11 @@ struct Sut {
   suiteui::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 
-  QLineEdit& Input(int i) { return *Control<QLineEdit>(&window, QString::fromUtf8(BoxName(kInputs[i]))); }
-  QWidget* Result(std::size_t i) { return Control<QWidget>(&window, QString::fromUtf8(BoxName(kResults[i]))); }
+  QLineEdit& Input(int i) { return *Control<QLineEdit>(&window, QString::fromUtf8(kInputs[i].control)); }
+  QWidget* Result(std::size_t i) { return Control<QWidget>(&window, QString::fromUtf8(kResults[i].control)); }
   // A result as the checks wrote it: a box's text, a verdict's sentence.
   std::string ResultText(std::size_t i) {
-    if (auto* label = qobject_cast<QLabel*>(Result(i))) return VerdictFromDisplayText(label->text().toStdString());
+    if (auto* label = qobject_cast<QLabel*>(Result(i))) return label->text().toStdString();
     return static_cast<QLineEdit*>(Result(i))->text().toStdString();
   }
 };
@@ -107,7 +135,7 @@ void Check(Model& m) {
   if (outcome.problem) {
     m.messages.push_back(ProblemMessage(*outcome.problem, suiteui::UserNumberLocale()));
     if (outcome.problem->reason != Reason::ResultBeyondRange) {
-      m.focus = std::string(BoxName(outcome.problem->box));
+      m.focus = ControlOf(outcome.problem->quantity);
       m.selected = true;
     }
   }
@@ -118,14 +146,7 @@ struct Quenby {
   using Model = quenby::Model;
   using Sut = quenby::Sut;
   static constexpr int kBoxCount = 13;
-  static const char* BoxName(int input) {
-    static const std::array<std::string, 13> names = [] {
-      std::array<std::string, 13> all;
-      for (std::size_t i = 0; i < all.size(); ++i) all[i] = std::string(quenby::BoxName(kInputs[i]));
-      return all;
-    }();
-    return names[static_cast<std::size_t>(input)].c_str();
-  }
+  static const char* BoxName(int input) { return kInputs[static_cast<std::size_t>(input)].control; }
   static QLineEdit& Box(Sut& sut, int input) { return sut.Input(input); }
   static rc::Gen<std::string> Text(int input) {
     return suitetest::TypedText(kGood[input], suitetest::UserDecimal());

@@ -1,4 +1,5 @@
 #include "quenby/form1.h"
+#include "quenby/verdict_label.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -9,7 +10,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "suitetest/accessible_names.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -44,12 +45,8 @@ class Form1Test : public ::testing::Test {
   QLabel* Label(const char* name) { return Control<QLabel>(&window, QString::fromLatin1(name)); }
   QPushButton* Button(const char* name) { return Control<QPushButton>(&window, QString::fromLatin1(name)); }
   QString Text(const char* name) { return Edit(name)->text(); }
-  // The verdict sentence as the checks wrote it (the label shows it with
-  // joiners that keep numbers and units together).
-  static QString Sentence(const QLabel* label) {
-    return suiteui::Q(VerdictFromDisplayText(suiteui::U8(label->text())));
-  }
-  QString Verdict(int i) { return Sentence(Label(i == 0 ? "Label10_0" : "Label10_1")); }
+  // The verdict sentence as the checks wrote it.
+  QString Verdict(int i) { return Label(i == 0 ? "Label10_0" : "Label10_1")->text(); }
   QColor Background(int i) {
     QLabel* label = Label(i == 0 ? "Label10_0" : "Label10_1");
     return label->palette().color(label->backgroundRole());
@@ -186,7 +183,7 @@ TEST_F(Form1Test, SplineRejectionsAndLimits) {
       QTest::keyClicks(edit, text);
     }
     QTest::mouseClick(Control<QPushButton>(&form, QStringLiteral("Command1")), Qt::LeftButton);
-    EXPECT_EQ(Sentence(Control<QLabel>(&form, QStringLiteral("Label10_1"))), k.verdict);
+    EXPECT_EQ(Control<QLabel>(&form, QStringLiteral("Label10_1"))->text(), k.verdict);
   }
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -378,53 +375,50 @@ TEST_F(Form1Test, ALongResultIsShownFromItsFirstDigit) {
   EXPECT_FALSE(shot.isNull());
 }
 
-// Line starts of `text` laid out as a word-wrapped label of `width`.
-std::vector<int> LineStarts(const QString& text, const QFont& font, int width) {
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WordWrap);
-  layout.setTextOption(option);
-  std::vector<int> starts;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    starts.push_back(line.textStart());
-  }
-  layout.endLayout();
-  return starts;
+// Part of a number or a unit: ASCII letters, digits and signs.
+bool InsideAWord(QChar c) { return c.unicode() > ' ' && c.unicode() < 0x7f; }
+
+// A line break between `line` and `next` that parts a number or a unit, or a
+// number from the unit after it ("350 N/mm^2").
+bool PartsAWord(const QString& line, const QString& next) {
+  if (line.isEmpty() || next.isEmpty()) return false;
+  if (InsideAWord(line.back()) && InsideAWord(next.front())) return true;
+  const QString joined = line.right(2) + next.left(2);
+  for (int i = 0; i + 2 < joined.size(); ++i)
+    if (joined[i].isDigit() && joined[i + 1] == u' ' && joined[i + 2].isLetter() && joined[i + 2].unicode() < 0x7f)
+      return true;
+  return false;
 }
 
-// Part of a number or a unit: ASCII letters, digits and signs, the word
-// joiner and the no-break space.
-bool InsideAWord(QChar c) {
-  return (c.unicode() > ' ' && c.unicode() < 0x7f) || c.unicode() == 0x2060 || c.unicode() == 0x00a0;
-}
-
-TEST_F(Form1Test, VerdictsWrapWithoutPartingANumberFromItsUnit) {
+TEST_F(Form1Test, VerdictsHoldTheSentenceAndWrapWithoutPartingANumberFromItsUnit) {
   for (bool comma : {false, true}) {
     SCOPED_TRACE(comma ? "comma locale" : "full-stop locale");
     UserLocale user(comma ? UserLocale::Comma() : UserLocale::FullStop());
     Form1 form{dialogs};
     ASSERT_TRUE(suitetest::ShowActive(form));
-    std::vector<std::pair<const char*, QString>> shown;
     QTest::mouseClick(Control<QPushButton>(&form, QStringLiteral("Command1")), Qt::LeftButton);
-    for (const char* name : {"Label10_0", "Label10_1"})
-      shown.emplace_back(name, Control<QLabel>(&form, QString::fromLatin1(name))->text());
+    auto* shaft = Control<VerdictLabel>(&form, QStringLiteral("Label10_0"));
+    auto* spline = Control<VerdictLabel>(&form, QStringLiteral("Label10_1"));
+    // The label holds the sentence itself: what a screen reader reads and
+    // a copy takes is what the window shows.
+    EXPECT_EQ(shaft->text(), kShaftSafe);
+    EXPECT_EQ(spline->text(), kSplineAccept);
+    EXPECT_EQ(suitetest::AccessibleName(shaft), kShaftSafe);
+    EXPECT_EQ(suitetest::AccessibleName(spline), kSplineAccept);
+
+    std::vector<std::pair<VerdictLabel*, QString>> shown{{shaft, kShaftSafe}, {spline, kSplineAccept}};
     for (const std::string& sentence :
          {ShaftVerdict(-1234.567, -1234.568), ShaftVerdict(-1234.568, -1234.567), SplineVerdict(-1234.567, 30.12345),
           SplineVerdict(1234.567, 30.12345), SplineVerdict(283.682, 93.654), SplineVerdict(1234.567, -1234.567)})
-      shown.emplace_back("Label10_1", suiteui::Q(VerdictDisplayText(sentence)));
-    for (const auto& [name, text] : shown) {
-      const QLabel* label = Control<QLabel>(&form, QString::fromLatin1(name));
-      const int width = label->contentsRect().width() - 2 * label->margin();
-      const std::vector<int> starts = LineStarts(text, label->font(), width);
-      EXPECT_GE(starts.size(), 2u);
-      for (int p : starts) {
-        if (p == 0) continue;
-        EXPECT_FALSE(InsideAWord(text[p - 1]) && InsideAWord(text[p]))
-            << "line break in '" << text.mid(p - 6, 12).toStdString() << "'";
-        EXPECT_NE(text[p - 1].unicode(), 0x00a0);
-      }
+      shown.emplace_back(spline, suiteui::Q(sentence));
+    for (const auto& [label, sentence] : shown) {
+      label->setText(sentence);
+      const QStringList lines = label->Lines();
+      EXPECT_GE(lines.size(), 2);
+      EXPECT_EQ(lines.join(QString()), sentence);
+      for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_FALSE(PartsAWord(lines[i], lines[i + 1]))
+            << "line break in '" << (lines[i].right(6) + "|" + lines[i + 1].left(6)).toStdString() << "'";
     }
   }
 }
@@ -454,10 +448,23 @@ TEST_F(Form1Test, EveryTextFitsAndTheLongestVerdictsWrapInsideTheirLabels) {
                                    SplineVerdict(-1234.567, 30.12345), SplineVerdict(1234.567, 30.12345),
                                    SplineVerdict(1234.567, -1234.567)};
     for (const std::string& text : longest) {
-      label->setText(suiteui::Q(VerdictDisplayText(text)));
+      label->setText(suiteui::Q(text));
       EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
     }
   }
+}
+
+TEST_F(Form1Test, AScreenReaderHearsEachBoxByItsLabel) {
+  // Thirteen inputs and five result boxes; the two verdicts are labels.
+  EXPECT_EQ(suitetest::InputBoxCount(window), 18);
+  EXPECT_EQ(suitetest::InputsNotNamedByTheirLabels(window), QStringList{});
+  const std::pair<const char*, QString> heard[] = {
+      {"Text1_0", "发动机最高转速(r/min)："},
+      {"Text10_0", "发动机最高转速是最大功率时转速的倍数："},
+      {"Text5_1", "花键各齿载荷不均匀系数："},
+      {"Text13", "花键齿侧的挤压应力(N/mm^2)："},
+  };
+  for (const auto& [box, name] : heard) EXPECT_EQ(suitetest::AccessibleName(Edit(box)), name) << box;
 }
 
 TEST_F(Form1Test, TabOrderRunsThroughTheInputsToTheButtons) {

@@ -92,6 +92,14 @@ QLabel* Label(const char* utf8, QWidget* parent, const char* name = nullptr) {
   return Label(QString::fromUtf8(utf8), parent, name);
 }
 
+// The caption of `box`, beside it in the same frame: a screen reader names
+// the box by it.
+QLabel* BoxLabel(const char* utf8, QLineEdit* box) {
+  QLabel* label = Label(utf8, box->parentWidget());
+  label->setBuddy(box);
+  return label;
+}
+
 QGroupBox* Frame(const char* caption, const char* name, QWidget* parent) {
   auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
   frame->setObjectName(QLatin1String(name));
@@ -188,23 +196,61 @@ void FormLian::SetupUi() {
                  Qt::WindowMinimizeButtonHint);
   setFont(suiteui::SongFont(kLabelPoints));
 
-  // Step one
+  auto* left = new QVBoxLayout;
+  left->setSpacing(Twips(60));
+  left->addWidget(BuildKnownParameters());
+  left->addWidget(BuildToothNumbers());
+  left->addWidget(BuildCentreDistance());
+  left->addWidget(BuildDesignPower());
+  left->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->setSpacing(Twips(60));
+  right->addWidget(BuildPitch());
+  right->addWidget(BuildSpeedCheck());
+  right->addWidget(BuildTension());
+  right->addWidget(BuildLubrication());
+  right->addWidget(BuildStaticCheck());
+  right->addStretch(1);
+  auto* columns = new QHBoxLayout;
+  columns->setSpacing(Twips(120));
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 1);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(Twips(120), Twips(90), Twips(120), Twips(90));
+  outer->setSpacing(Twips(90));
+  outer->addLayout(columns);
+  outer->addLayout(BuildBottomStrip());
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+
+  // The reference pictures lie above the frames, outside the layout, at
+  // their resting places until a table is chosen.
+  for (int t = 0; t < tables::kTableCount; ++t) {
+    auto* picture = new TablePicture(t, this);
+    picture->setObjectName(QStringLiteral("Pic%1").arg(t + 1));
+    ui_.Pic[static_cast<std::size_t>(t)] = picture;
+  }
+  HideTables();
+}
+
+QGroupBox* FormLian::BuildKnownParameters() {
   QGroupBox* step1 = Frame("一 请输入已知参数", "fraStep1", this);
   QGridLayout* g1 = FrameGrid(step1);
   ui_.Textp = InputBox("Textp", step1);
   ui_.Textn1 = InputBox("Textn1", step1);
   ui_.Textzp = InputBox("Textzp", step1);
   ui_.Textn2 = InputBox("Textn2", step1);
-  g1->addWidget(Label("功率P(kw)", step1), 0, 0);
+  g1->addWidget(BoxLabel("功率P(kw)", ui_.Textp), 0, 0);
   g1->addWidget(ui_.Textp, 0, 1);
-  g1->addWidget(Label("初选链排数", step1), 0, 2);
+  g1->addWidget(BoxLabel("初选链排数", ui_.Textzp), 0, 2);
   g1->addWidget(ui_.Textzp, 0, 3);
-  g1->addWidget(Label("主动轮转速n1(r/min)", step1), 1, 0);
+  g1->addWidget(BoxLabel("主动轮转速n1(r/min)", ui_.Textn1), 1, 0);
   g1->addWidget(ui_.Textn1, 1, 1);
-  g1->addWidget(Label("从动轮转速n2(r/min)", step1), 1, 2);
+  g1->addWidget(BoxLabel("从动轮转速n2(r/min)", ui_.Textn2), 1, 2);
   g1->addWidget(ui_.Textn2, 1, 3);
+  return step1;
+}
 
-  // Step two
+QGroupBox* FormLian::BuildToothNumbers() {
   QGroupBox* step2 = Frame("二 选择链轮齿数", "fraStep2", this);
   QGridLayout* g2 = FrameGrid(step2);
   ui_.Texti = InputBox("Texti", step2, kLongBoxTwips);
@@ -214,31 +260,35 @@ void FormLian::SetupUi() {
   ui_.Textz1->setFocusPolicy(Qt::StrongFocus);
   ui_.Label6 = Label(Q(ToothAdviceText(kInitialAssumedBand)), step2, "Label6");
   ui_.Textz2 = ResultBox("Textz2", step2);
-  g2->addWidget(Label("传动比i为", step2), 0, 0);
+  g2->addWidget(BoxLabel("传动比i为", ui_.Texti), 0, 0);
   g2->addWidget(ui_.Texti, 0, 1, 1, 2, Qt::AlignLeft);  // wide: a fifteen-digit ratio
-  g2->addWidget(Label("估计链速v(m/s)", step2), 1, 0);
+  g2->addWidget(BoxLabel("估计链速v(m/s)", ui_.Textv), 1, 0);
   g2->addWidget(ui_.Textv, 1, 1);
   g2->addWidget(ui_.Label5, 1, 2);
-  g2->addWidget(Label("取主动轮齿数z1", step2), 2, 0);
+  g2->addWidget(BoxLabel("取主动轮齿数z1", ui_.Textz1), 2, 0);
   g2->addWidget(ui_.Textz1, 2, 1);
   g2->addWidget(ui_.Label6, 2, 2);
-  g2->addWidget(Label("从动轮齿数z2为", step2), 3, 0);
+  g2->addWidget(BoxLabel("从动轮齿数z2为", ui_.Textz2), 3, 0);
   g2->addWidget(ui_.Textz2, 3, 1);
   g2->setColumnStretch(2, 1);
+  return step2;
+}
 
-  // Step three
+QGroupBox* FormLian::BuildCentreDistance() {
   QGroupBox* step3 = Frame("三 初定中心距和计算链节数", "fraStep3", this);
   QGridLayout* g3 = FrameGrid(step3);
   ui_.Texta = InputBox("Texta", step3);
   ui_.Textlp = ResultBox("Textlp", step3);
-  g3->addWidget(Label("取中心距a", step3), 0, 0);
+  g3->addWidget(BoxLabel("取中心距a", ui_.Texta), 0, 0);
   g3->addWidget(ui_.Texta, 0, 1);
   g3->addWidget(Label("(30～50)p", step3), 0, 2);
-  g3->addWidget(Label("链节数Lp", step3), 1, 0);
+  g3->addWidget(BoxLabel("链节数Lp", ui_.Textlp), 1, 0);
   g3->addWidget(ui_.Textlp, 1, 1);
   g3->setColumnStretch(2, 1);
+  return step3;
+}
 
-  // Step four
+QGroupBox* FormLian::BuildDesignPower() {
   QGroupBox* step4 = Frame("四 计算功率", "fraStep4", this);
   auto* v4 = new QVBoxLayout(step4);
   v4->setContentsMargins(Twips(90), Twips(60), Twips(90), Twips(60));
@@ -255,7 +305,7 @@ void FormLian::SetupUi() {
   ui_.loadKinds->addButton(ui_.Option1, static_cast<int>(LoadKind::Smooth));
   ui_.loadKinds->addButton(ui_.Option2, static_cast<int>(LoadKind::ModerateShock));
   ui_.loadKinds->addButton(ui_.Option3, static_cast<int>(LoadKind::HeavyShock));
-  gs->addWidget(Label("工况系数ka", service), 0, 0);
+  gs->addWidget(BoxLabel("工况系数ka", ui_.Textka), 0, 0);
   gs->addWidget(ui_.Textka, 0, 1);
   gs->addWidget(ui_.Label14, 0, 2, 1, 2);
   gs->addWidget(ui_.Option1, 1, 0);
@@ -265,16 +315,19 @@ void FormLian::SetupUi() {
   QGroupBox* toothFactor = Frame("选择小链轮齿数系数Kz", "fraToothFactor", step4);
   QGridLayout* gk = FrameGrid(toothFactor);
   ui_.Textkz = InputBox("Textkz", toothFactor);
-  gk->addWidget(Label("根据主动轮齿数z1值从表一中选择Kz值", toothFactor), 0, 0);
+  gk->addWidget(BoxLabel("根据主动轮齿数z1值从表一中选择Kz值", ui_.Textkz), 0, 0);
   gk->addWidget(ui_.Textkz, 0, 1);
   QGroupBox* strandFactor = Frame("选择多排系数Km", "fraStrandFactor", step4);
   QGridLayout* gm = FrameGrid(strandFactor);
   ui_.Textkm = InputBox("Textkm", strandFactor);
-  gm->addWidget(Label("根据排数Zp从表二中选择Km值", strandFactor), 0, 0);
+  gm->addWidget(BoxLabel("根据排数Zp从表二中选择Km值", ui_.Textkm), 0, 0);
   gm->addWidget(ui_.Textkm, 0, 1);
   auto* power = new QHBoxLayout;
   ui_.Command1 = Button("计算功率Pc", "Command1", step4);
   ui_.Textpc = ResultBox("Textpc", step4, kLongBoxTwips);
+  // The box has no caption of its own: it is heard as the button that
+  // fills it, with the unit beside it.
+  ui_.Textpc->setAccessibleName(QStringLiteral("计算功率Pc(kW)"));
   power->addWidget(ui_.Command1);
   power->addWidget(ui_.Textpc);
   power->addWidget(Label("kW", step4));
@@ -283,23 +336,28 @@ void FormLian::SetupUi() {
   v4->addWidget(toothFactor);
   v4->addWidget(strandFactor);
   v4->addLayout(power);
+  return step4;
+}
 
-  // Step five
+QGroupBox* FormLian::BuildPitch() {
   QGroupBox* step5 = Frame("五 确定链节距和实际中心距", "fraStep5", this);
   QGridLayout* g5 = FrameGrid(step5);
-  QLabel* pitchHint = Label("根据Pc值和n1值从表三中选择链号并根据链号从表四中查得链节距p", step5);
-  pitchHint->setWordWrap(true);
   ui_.Textjieju = InputBox("Textjieju", step5);
+  // The hint above the pitch box is its caption.
+  QLabel* pitchHint = BoxLabel("根据Pc值和n1值从表三中选择链号并根据链号从表四中查得链节距p", ui_.Textjieju);
+  pitchHint->setWordWrap(true);
   ui_.Textshia = ResultBox("Textshia", step5);
   g5->addWidget(pitchHint, 0, 0, 1, 3);
   g5->addWidget(ui_.Textjieju, 1, 1);
   g5->addWidget(Label("mm", step5), 1, 2);
-  g5->addWidget(Label("实际中心距为", step5), 2, 0);
+  g5->addWidget(BoxLabel("实际中心距为", ui_.Textshia), 2, 0);
   g5->addWidget(ui_.Textshia, 2, 1);
   g5->addWidget(Label("mm", step5), 2, 2);
   g5->setColumnStretch(2, 1);
+  return step5;
+}
 
-  // Step six
+QGroupBox* FormLian::BuildSpeedCheck() {
   QGroupBox* step6 = Frame("六 验算链速", "fraStep6", this);
   QGridLayout* g6 = FrameGrid(step6);
   ui_.Command2 = Button("验算V", "Command2", step6);
@@ -310,22 +368,26 @@ void FormLian::SetupUi() {
   g6->addWidget(ui_.Command2, 0, 0);
   g6->addWidget(ui_.Label22, 0, 1);
   g6->setColumnStretch(1, 1);
+  return step6;
+}
 
-  // Step seven
+QGroupBox* FormLian::BuildTension() {
   QGroupBox* step7 = Frame("七 工作拉力和轴上载荷", "fraStep7", this);
   QGridLayout* g7 = FrameGrid(step7);
   ui_.Textf1 = ResultBox("Textf1", step7, kLongBoxTwips);
   ui_.Textfq = ResultBox("Textfq", step7, kLongBoxTwips);
   ui_.Command3 = Button("计算", "Command3", step7);
-  g7->addWidget(Label("工作拉力F1为", step7), 0, 0);
+  g7->addWidget(BoxLabel("工作拉力F1为", ui_.Textf1), 0, 0);
   g7->addWidget(ui_.Textf1, 0, 1);
   g7->addWidget(Label("N", step7), 0, 2);
-  g7->addWidget(Label("轴上载荷Fq为", step7), 1, 0);
+  g7->addWidget(BoxLabel("轴上载荷Fq为", ui_.Textfq), 1, 0);
   g7->addWidget(ui_.Textfq, 1, 1);
   g7->addWidget(Label("N", step7), 1, 2);
   g7->addWidget(ui_.Command3, 0, 3, 2, 1);
+  return step7;
+}
 
-  // Step eight
+QGroupBox* FormLian::BuildLubrication() {
   QGroupBox* step8 = Frame("八 选择润滑方式", "fraStep8", this);
   QGridLayout* g8 = FrameGrid(step8);
   ui_.Label42 = Label("", step8, "Label42");
@@ -348,8 +410,10 @@ void FormLian::SetupUi() {
   g8->addWidget(ui_.Option7, 1, 3);
   g8->addWidget(ui_.Label42, 1, 4);
   g8->setColumnStretch(4, 1);
+  return step8;
+}
 
-  // Step nine
+QGroupBox* FormLian::BuildStaticCheck() {
   QGroupBox* step9 = Frame("九 静强度校核", "fraStep9", this);
   ui_.stepNine = step9;
   QGridLayout* g9 = FrameGrid(step9);
@@ -361,22 +425,24 @@ void FormLian::SetupUi() {
   ui_.Command4 = Button("校核", "Command4", step9);
   ui_.Label35 = Label("", step9, "Label35");
   g9->addWidget(Label("根据链号从表四中        ", step9), 0, 0, 1, 4);
-  g9->addWidget(Label("查得Q值为", step9), 1, 0);
+  g9->addWidget(BoxLabel("查得Q值为", ui_.TextQ), 1, 0);
   g9->addWidget(ui_.TextQ, 1, 1);
-  g9->addWidget(Label(" 查得q值为", step9), 1, 2);
+  g9->addWidget(BoxLabel(" 查得q值为", ui_.Textqq), 1, 2);
   g9->addWidget(ui_.Textqq, 1, 3);
-  g9->addWidget(Label("中心连线与水平面斜角", step9), 2, 0);
+  g9->addWidget(BoxLabel("中心连线与水平面斜角", ui_.Textjiao), 2, 0);
   g9->addWidget(ui_.Textjiao, 2, 1);
-  g9->addWidget(Label("Kf值为", step9), 2, 2);
+  g9->addWidget(BoxLabel("Kf值为", ui_.Textkf), 2, 2);
   g9->addWidget(ui_.Textkf, 2, 3);
-  g9->addWidget(Label("取静强度安全系数s为", step9), 3, 0);
+  g9->addWidget(BoxLabel("取静强度安全系数s为", ui_.Texts), 3, 0);
   g9->addWidget(ui_.Texts, 3, 1);
   g9->addWidget(Label("s≥(4-8)", step9), 3, 2, 1, 2);
   g9->addWidget(ui_.Command4, 4, 0);
   g9->addWidget(ui_.Label35, 4, 1, 1, 3);
   step9->setEnabled(false);
+  return step9;
+}
 
-  // Bottom strip
+QLayout* FormLian::BuildBottomStrip() {
   ui_.Label41 = Label("清除图表", this, "Label41");
   QFont boldLabel = ui_.Label41->font();
   boldLabel.setBold(true);
@@ -390,6 +456,8 @@ void FormLian::SetupUi() {
   ui_.Cmb->setFont(suiteui::SongFont(kLabelPoints));
   for (int t = 0; t < tables::kTableCount; ++t) ui_.Cmb->addItem(Q(tables::ListEntry(t)));
   ui_.Cmb->setPlaceholderText(Q(tables::kListPrompt));
+  // Heard by the prompt it shows while no table is chosen.
+  ui_.Cmb->setAccessibleName(Q(tables::kListPrompt));
   ui_.Cmb->setCurrentIndex(-1);
   ui_.Cmb->setMinimumWidth(Twips(1600));
   ui_.Command6 = Button("保存主要参数", "Command6", this);
@@ -401,41 +469,7 @@ void FormLian::SetupUi() {
   strip->addStretch(1);
   strip->addWidget(ui_.Command6);
   strip->addWidget(ui_.Command5);
-
-  auto* left = new QVBoxLayout;
-  left->setSpacing(Twips(60));
-  left->addWidget(step1);
-  left->addWidget(step2);
-  left->addWidget(step3);
-  left->addWidget(step4);
-  left->addStretch(1);
-  auto* right = new QVBoxLayout;
-  right->setSpacing(Twips(60));
-  right->addWidget(step5);
-  right->addWidget(step6);
-  right->addWidget(step7);
-  right->addWidget(step8);
-  right->addWidget(step9);
-  right->addStretch(1);
-  auto* columns = new QHBoxLayout;
-  columns->setSpacing(Twips(120));
-  columns->addLayout(left, 1);
-  columns->addLayout(right, 1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(Twips(120), Twips(90), Twips(120), Twips(90));
-  outer->setSpacing(Twips(90));
-  outer->addLayout(columns);
-  outer->addLayout(strip);
-  outer->setSizeConstraint(QLayout::SetFixedSize);
-
-  // The reference pictures lie above the frames, outside the layout, at
-  // their resting places until a table is chosen.
-  for (int t = 0; t < tables::kTableCount; ++t) {
-    auto* picture = new TablePicture(t, this);
-    picture->setObjectName(QStringLiteral("Pic%1").arg(t + 1));
-    ui_.Pic[static_cast<std::size_t>(t)] = picture;
-  }
-  HideTables();
+  return strip;
 }
 
 void FormLian::SetupTabOrder() {

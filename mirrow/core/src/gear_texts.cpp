@@ -38,45 +38,45 @@ constexpr std::array<ReportLine, 20> kReportLines{{
     {"20.公法线长度Wkn1,Wkn2: ", &GearState::Wkn1, &GearState::Wkn2, false},
 }};
 
-struct ShownBox {
-  std::string_view box;
+struct ShownQuantity {
+  std::string_view quantity;
   Value value;
   bool angle;
 };
 
-constexpr std::array<ShownBox, 8> kTransverseBoxes{{
-    {"Text4", &GearState::Mt, false},
-    {"Text6", &GearState::Alphat, true},
-    {"Text7", &GearState::Hat, false},
-    {"Text12", &GearState::Ct, false},
-    {"Text13", &GearState::Ztmin, false},
-    {"Text14", &GearState::Xtmin, false},
-    {"Text15", &GearState::Xn1, false},
-    {"Text16", &GearState::Xn2, false},
+constexpr std::array<ShownQuantity, 8> kTransverse{{
+    {"Mt", &GearState::Mt, false},
+    {"Alphat", &GearState::Alphat, true},
+    {"Hat", &GearState::Hat, false},
+    {"Ct", &GearState::Ct, false},
+    {"Ztmin", &GearState::Ztmin, false},
+    {"Xtmin", &GearState::Xtmin, false},
+    {"Xn1", &GearState::Xn1, false},
+    {"Xn2", &GearState::Xn2, false},
 }};
 
-constexpr std::array<ShownBox, 24> kGeometryBoxes{{
-    {"Text17", &GearState::Xt1, false},      {"Text18", &GearState::Xt2, false},
-    {"Text19", &GearState::D1, false},       {"Text20", &GearState::D2, false},
-    {"Text21", &GearState::A0, false},
-    {"Text23", &GearState::Da1, false},      {"Text24", &GearState::Da2, false},
-    {"Text25", &GearState::Df1, false},      {"Text26", &GearState::Df2, false},
-    {"Text27", &GearState::St1, false},      {"Text28", &GearState::St2, false},
-    {"Text29", &GearState::Do1, false},      {"Text30", &GearState::Do2, false},
-    {"Text31", &GearState::Alphate1, true},  {"Text32", &GearState::Alphate2, true},
-    {"Text33", &GearState::Ste1, false},     {"Text34", &GearState::Ste2, false},
-    {"Text35", &GearState::Epshilon, false},
-    {"Text37", &GearState::Z1p, false},      {"Text38", &GearState::Z2p, false},
-    {"Text39", &GearState::K1, false},       {"Text40", &GearState::K2, false},
-    {"Text41", &GearState::Wkn1, false},     {"Text42", &GearState::Wkn2, false},
+constexpr std::array<ShownQuantity, 24> kGeometry{{
+    {"Xt1", &GearState::Xt1, false},      {"Xt2", &GearState::Xt2, false},
+    {"D1", &GearState::D1, false},       {"D2", &GearState::D2, false},
+    {"A0", &GearState::A0, false},
+    {"Da1", &GearState::Da1, false},      {"Da2", &GearState::Da2, false},
+    {"Df1", &GearState::Df1, false},      {"Df2", &GearState::Df2, false},
+    {"St1", &GearState::St1, false},      {"St2", &GearState::St2, false},
+    {"Do1", &GearState::Do1, false},      {"Do2", &GearState::Do2, false},
+    {"Alphate1", &GearState::Alphate1, true},  {"Alphate2", &GearState::Alphate2, true},
+    {"Ste1", &GearState::Ste1, false},     {"Ste2", &GearState::Ste2, false},
+    {"Epshilon", &GearState::Epshilon, false},
+    {"Z1p", &GearState::Z1p, false},      {"Z2p", &GearState::Z2p, false},
+    {"K1", &GearState::K1, false},       {"K2", &GearState::K2, false},
+    {"Wkn1", &GearState::Wkn1, false},     {"Wkn2", &GearState::Wkn2, false},
 }};
 
 template <std::size_t N>
-std::vector<BoxText> BoxTexts(const GearState& s, const std::array<ShownBox, N>& boxes) {
-  std::vector<BoxText> out;
+std::vector<QuantityText> Texts(const GearState& s, const std::array<ShownQuantity, N>& shown) {
+  std::vector<QuantityText> out;
   out.reserve(N);
-  for (const auto& b : boxes)
-    out.push_back({b.box, b.angle ? ShownAngleText(s.*b.value) : ShownText(s.*b.value)});
+  for (const auto& b : shown)
+    out.push_back({b.quantity, b.angle ? ShownAngleText(s.*b.value) : ShownText(s.*b.value)});
   return out;
 }
 
@@ -96,12 +96,12 @@ std::string ShownAngleText(const std::optional<double>& radians) {
   return radians ? numtext::BasicNumberText(ToDegrees(*radians)) : std::string();
 }
 
-std::vector<BoxText> TransverseBoxTexts(const GearState& state) {
-  return BoxTexts(state, kTransverseBoxes);
+std::vector<QuantityText> TransverseTexts(const GearState& state) {
+  return Texts(state, kTransverse);
 }
 
-std::vector<BoxText> GeometryBoxTexts(const GearState& state) {
-  return BoxTexts(state, kGeometryBoxes);
+std::vector<QuantityText> GeometryTexts(const GearState& state) {
+  return Texts(state, kGeometry);
 }
 
 std::vector<std::string> PrintReportLines(const GearState& s, const numtext::NumberLocale& loc) {

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -53,29 +54,48 @@ constexpr InputRow kInputRows[] = {
 struct ItemRow {
   const char* label;
   const char* gear1;
-  const char* gear2;  // nullptr: one value only
+  const char* quantity1;  // what the box shows
+  const char* gear2;      // nullptr: one value only
+  const char* quantity2;
 };
 
 // Rows of "取变位系数"; item 7's second box sits on the row below, unlabelled.
 constexpr ItemRow kTransverseRows[] = {
-    {"1.端面模数", "Text4", nullptr},          {"2.端面分度圆压力角", "Text6", nullptr},
-    {"3.端面齿顶高系数", "Text7", nullptr},    {"4.端面顶隙系数", "Text12", nullptr},
-    {"5.端面最小齿数", "Text13", nullptr},     {"6.端面最小变位系数", "Text14", nullptr},
-    {"7.取变位系数", "Text15", nullptr},       {"", "Text16", nullptr},
+    {"1.端面模数", "Text4", "Mt", nullptr, nullptr},
+    {"2.端面分度圆压力角", "Text6", "Alphat", nullptr, nullptr},
+    {"3.端面齿顶高系数", "Text7", "Hat", nullptr, nullptr},
+    {"4.端面顶隙系数", "Text12", "Ct", nullptr, nullptr},
+    {"5.端面最小齿数", "Text13", "Ztmin", nullptr, nullptr},
+    {"6.端面最小变位系数", "Text14", "Xtmin", nullptr, nullptr},
+    {"7.取变位系数", "Text15", "Xn1", nullptr, nullptr},
+    {"", "Text16", "Xn2", nullptr, nullptr},
 };
 
 // Rows of "计算结果": gear 1 in the left column, gear 2 in the right one.
 constexpr ItemRow kGeometryRows[] = {
-    {"8.法向变位系数", "Text17", "Text18"},  {"9.分度圆直径", "Text19", "Text20"},
-    {"10.标准中心距", "Text21", nullptr},    {"11.齿顶圆直径", "Text23", "Text24"},
-    {"12.齿根圆直径", "Text25", "Text26"},   {"13.齿厚", "Text27", "Text28"},
-    {"14.基圆直径", "Text29", "Text30"},     {"15.齿顶圆压力角", "Text31", "Text32"},
-    {"16.齿顶厚", "Text33", "Text34"},       {"17.啮合系数", "Text35", nullptr},
-    {"18.假想齿数", "Text37", "Text38"},     {"19.跨齿数", "Text39", "Text40"},
-    {"20.公法线长度", "Text41", "Text42"},
+    {"8.法向变位系数", "Text17", "Xt1", "Text18", "Xt2"},
+    {"9.分度圆直径", "Text19", "D1", "Text20", "D2"},
+    {"10.标准中心距", "Text21", "A0", nullptr, nullptr},
+    {"11.齿顶圆直径", "Text23", "Da1", "Text24", "Da2"},
+    {"12.齿根圆直径", "Text25", "Df1", "Text26", "Df2"},
+    {"13.齿厚", "Text27", "St1", "Text28", "St2"},
+    {"14.基圆直径", "Text29", "Do1", "Text30", "Do2"},
+    {"15.齿顶圆压力角", "Text31", "Alphate1", "Text32", "Alphate2"},
+    {"16.齿顶厚", "Text33", "Ste1", "Text34", "Ste2"},
+    {"17.啮合系数", "Text35", "Epshilon", nullptr, nullptr},
+    {"18.假想齿数", "Text37", "Z1p", "Text38", "Z2p"},
+    {"19.跨齿数", "Text39", "K1", "Text40", "K2"},
+    {"20.公法线长度", "Text41", "Wkn1", "Text42", "Wkn2"},
 };
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
+
+// A row holding gear 1's and gear 2's value under one label: a screen reader
+// hears each box as the label and its gear.
+void NameGearPair(const QLabel& label, QLineEdit* gear1, QLineEdit* gear2) {
+  gear1->setAccessibleName(label.text() + QStringLiteral(" 齿轮1"));
+  gear2->setAccessibleName(label.text() + QStringLiteral(" 齿轮2"));
+}
 
 // The Song face of the suite for the printout, letters and digits from a
 // Latin face where no real Song face is installed, so a printout saved or
@@ -87,24 +107,33 @@ QFont PrintFont() { return suiteui::SongFontLatinFirst(kPrintPoints); }
 QString Form1::Caption() { return QStringLiteral("高变位Mirrow"); }
 QString Form1::Title() { return QStringLiteral("Mirrow"); }
 
-QList<QLineEdit*> Form1::Ui::Inputs() const {
-  return {Text1, Text2, Text5, Text8, Text9, Text10, Text11, Text3};
+QList<QLineEdit*> Form1::InputBoxes() const {
+  return {ui_.Text1, ui_.Text2, ui_.Text5, ui_.Text8, ui_.Text9, ui_.Text10, ui_.Text11, ui_.Text3};
 }
 
-QList<QLineEdit*> Form1::Ui::TransverseResults() const {
+QList<QLineEdit*> Form1::TransverseResultBoxes() const {
   QList<QLineEdit*> list;
   for (const ItemRow& row : kTransverseRows)
-    if (QLineEdit* box = boxes.value(Name(row.gear1)); box != Text15 && box != Text16) list.append(box);
+    if (QLineEdit* box = ui_.boxes.value(Name(row.gear1)); box != ui_.Text15 && box != ui_.Text16) list.append(box);
   return list;
 }
 
-QList<QLineEdit*> Form1::Ui::GeometryBoxes() const {
+QList<QLineEdit*> Form1::GeometryBoxes() const {
   QList<QLineEdit*> list;
   for (const ItemRow& row : kGeometryRows) {
-    list.append(boxes.value(Name(row.gear1)));
-    if (row.gear2) list.append(boxes.value(Name(row.gear2)));
+    list.append(ui_.boxes.value(Name(row.gear1)));
+    if (row.gear2) list.append(ui_.boxes.value(Name(row.gear2)));
   }
   return list;
+}
+
+QLineEdit* Form1::BoxOf(std::string_view quantity) const {
+  for (const auto& rows : {std::span<const ItemRow>(kTransverseRows), std::span<const ItemRow>(kGeometryRows)})
+    for (const ItemRow& row : rows) {
+      if (row.quantity1 == quantity) return ui_.boxes.value(Name(row.gear1));
+      if (row.gear2 && row.quantity2 == quantity) return ui_.boxes.value(Name(row.gear2));
+    }
+  return nullptr;
 }
 
 Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
@@ -147,23 +176,44 @@ void Form1::SetupUi() {
   auto [frame1, inputGrid] = makeGroup("Frame1", "初始参数");
   for (const InputRow& row : kInputRows) {
     const int r = inputGrid->rowCount();
-    inputGrid->addWidget(makeLabel(row.label, row.box), r, 0);
-    inputGrid->addWidget(makeBox(row.box, Q(row.text)), r, 1);
+    QLabel* label = makeLabel(row.label, row.box);
+    QLineEdit* box = makeBox(row.box, Q(row.text));
+    label->setBuddy(box);  // a screen reader names the box by its label
+    inputGrid->addWidget(label, r, 0);
+    inputGrid->addWidget(box, r, 1);
   }
 
   auto [frame2, transverseGrid] = makeGroup("Frame2", "取变位系数");
+  QLabel* itemLabel = nullptr;  // the label of the row or of the row above
+  QLineEdit* boxAbove = nullptr;
   for (const ItemRow& row : kTransverseRows) {
     const int r = transverseGrid->rowCount();
-    if (*row.label) transverseGrid->addWidget(makeLabel(row.label, row.gear1), r, 0);
-    transverseGrid->addWidget(makeBox(row.gear1, {}), r, 1);
+    QLineEdit* box = makeBox(row.gear1, {});
+    if (*row.label) {
+      itemLabel = makeLabel(row.label, row.gear1);
+      itemLabel->setBuddy(box);
+      transverseGrid->addWidget(itemLabel, r, 0);
+    } else {
+      // Item 7's second box sits unlabelled on the row below the first.
+      NameGearPair(*itemLabel, boxAbove, box);
+    }
+    transverseGrid->addWidget(box, r, 1);
+    boxAbove = box;
   }
 
   auto [frame3, geometryGrid] = makeGroup("Frame3", "计算结果");
   for (const ItemRow& row : kGeometryRows) {
     const int r = geometryGrid->rowCount();
-    geometryGrid->addWidget(makeLabel(row.label, row.gear1), r, 0);
-    geometryGrid->addWidget(makeBox(row.gear1, {}), r, 1);
-    if (row.gear2) geometryGrid->addWidget(makeBox(row.gear2, {}), r, 2);
+    QLabel* label = makeLabel(row.label, row.gear1);
+    QLineEdit* first = makeBox(row.gear1, {});
+    label->setBuddy(first);
+    geometryGrid->addWidget(label, r, 0);
+    geometryGrid->addWidget(first, r, 1);
+    if (row.gear2) {
+      QLineEdit* second = makeBox(row.gear2, {});
+      NameGearPair(*label, first, second);
+      geometryGrid->addWidget(second, r, 2);
+    }
   }
   geometryGrid->setRowStretch(geometryGrid->rowCount(), 1);
 
@@ -237,13 +287,13 @@ void Form1::SetupUi() {
 }
 
 void Form1::CreateConnections() {
-  for (QLineEdit* input : ui_.Inputs())
+  for (QLineEdit* input : InputBoxes())
     connect(input, &QLineEdit::textChanged, this, &Form1::OnInputChanged);
-  connect(ui_.Text15, &QLineEdit::textChanged, this, &Form1::OnText15Changed);
-  connect(ui_.Text16, &QLineEdit::textChanged, this, &Form1::OnText16Changed);
-  connect(ui_.Command1, &QPushButton::clicked, this, &Form1::OnCommand1Clicked);
-  connect(ui_.Command3, &QPushButton::clicked, this, &Form1::OnCommand3Clicked);
-  connect(ui_.Command2, &QPushButton::clicked, this, &Form1::OnCommand2Clicked);
+  connect(ui_.Text15, &QLineEdit::textChanged, this, &Form1::OnXn1Changed);
+  connect(ui_.Text16, &QLineEdit::textChanged, this, &Form1::OnXn2Changed);
+  connect(ui_.Command1, &QPushButton::clicked, this, &Form1::OnComputeClicked);
+  connect(ui_.Command3, &QPushButton::clicked, this, &Form1::OnPrintClicked);
+  connect(ui_.Command2, &QPushButton::clicked, this, &Form1::OnExitClicked);
 }
 
 void Form1::FormLoad() { RunTransverse(); }
@@ -256,19 +306,19 @@ void Form1::OnInputChanged() {
   RunTransverse();
 }
 
-void Form1::OnText15Changed() {
+void Form1::OnXn1Changed() {
   ForgetResults();
   xn1Read_ = StoreXn1(state_, U8(ui_.Text15->text())).ok();
   if (!xn1Read_) ShowInputDataWrong();
 }
 
-void Form1::OnText16Changed() {
+void Form1::OnXn2Changed() {
   ForgetResults();
   xn2Read_ = StoreXn2(state_, U8(ui_.Text16->text())).ok();
   if (!xn2Read_) ShowInputDataWrong();
 }
 
-void Form1::OnCommand1Clicked() {
+void Form1::OnComputeClicked() {
   // The state holds values the screen no longer shows: refuse rather than
   // present a geometry computed from them.
   if (!transverseCurrent_ || !xn1Read_ || !xn2Read_) {
@@ -285,17 +335,17 @@ void Form1::OnCommand1Clicked() {
   ShowGeometry();
 }
 
-void Form1::OnCommand3Clicked() {
+void Form1::OnPrintClicked() {
   suiteui::PrintTextOrOfferPdf(dialogs_, this, Title(), PrintoutLines(), PrintFont());
 }
 
-void Form1::OnCommand2Clicked() { close(); }
+void Form1::OnExitClicked() { close(); }
 
 // --------------------------------------------------------------- helpers --
 
 void Form1::RunTransverse() {
   std::string texts[8];
-  const QList<QLineEdit*> inputs = ui_.Inputs();
+  const QList<QLineEdit*> inputs = InputBoxes();
   for (qsizetype i = 0; i < inputs.size(); ++i) texts[i] = U8(inputs[i]->text());
   transverseCurrent_ = CalcTransverse(state_, texts[0], texts[1], texts[2], texts[3], texts[4],
                                       texts[5], texts[6], texts[7])
@@ -303,7 +353,7 @@ void Form1::RunTransverse() {
   // Items 1 to 6 keep their texts when the step fails, but they belong to
   // the inputs as they were before: struck through until the inputs read
   // again.
-  for (QLineEdit* box : ui_.TransverseResults()) suiteui::ShowAsCurrent(*box, transverseCurrent_);
+  for (QLineEdit* box : TransverseResultBoxes()) suiteui::ShowAsCurrent(*box, transverseCurrent_);
   if (!transverseCurrent_) {
     ShowInputDataWrong();
     return;
@@ -312,8 +362,8 @@ void Form1::RunTransverse() {
 }
 
 void Form1::ShowTransverse() {
-  for (const BoxText& item : TransverseBoxTexts(state_)) {
-    QLineEdit* box = ui_.boxes.value(Q(item.box));
+  for (const QuantityText& item : TransverseTexts(state_)) {
+    QLineEdit* box = BoxOf(item.quantity);
     if (box == ui_.Text15 || box == ui_.Text16) {
       // The coefficients are read back from the texts just written, whether
       // or not the text differs from what the box held before.
@@ -322,9 +372,9 @@ void Form1::ShowTransverse() {
         box->setText(Q(item.text));
       }
       if (box == ui_.Text15)
-        OnText15Changed();
+        OnXn1Changed();
       else
-        OnText16Changed();
+        OnXn2Changed();
     } else {
       box->setText(Q(item.text));
     }
@@ -332,12 +382,12 @@ void Form1::ShowTransverse() {
 }
 
 void Form1::ShowGeometry() {
-  for (const BoxText& item : GeometryBoxTexts(state_)) ui_.boxes.value(Q(item.box))->setText(Q(item.text));
+  for (const QuantityText& item : GeometryTexts(state_)) BoxOf(item.quantity)->setText(Q(item.text));
 }
 
 void Form1::ForgetResults() {
   ForgetGeometry(state_);
-  for (QLineEdit* box : ui_.GeometryBoxes()) box->clear();
+  for (QLineEdit* box : GeometryBoxes()) box->clear();
 }
 
 void Form1::ShowInputDataWrong() {

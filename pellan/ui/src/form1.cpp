@@ -62,26 +62,25 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 }  // namespace
 
 Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
-  ui_.SetupUi(this);
+  SetupUi();
   CreateConnections();
 }
 
-void Form1Ui::SetupUi(QWidget* form) {
-  form->setObjectName(QStringLiteral("Form1"));
-  form->setWindowTitle(kTitle);
-  form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                       Qt::WindowCloseButtonHint);
-  form->setFont(suiteui::SongFont(12));
-  suiteui::SetFixedGround(form, QPalette::Window, kInactiveCaption);
-  form->setAutoFillBackground(true);
+void Form1::SetupUi() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(kTitle);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(suiteui::SongFont(12));
+  suiteui::SetFixedGround(this, QPalette::Window, kInactiveCaption);
+  setAutoFillBackground(true);
 
-  txt1 = InputBox(QStringLiteral("txt1"), form);
-  txt2 = InputBox(QStringLiteral("txt2"), form);
-  txt3 = InputBox(QStringLiteral("txt3"), form);
-  txt4 = InputBox(QStringLiteral("txt4"), form);
-  txt4->setText(QStringLiteral("1"));
-  QLineEdit* const boxes[] = {txt1, txt2, txt3, txt4};
+  ui_.txt1 = InputBox(QStringLiteral("txt1"), this);
+  ui_.txt2 = InputBox(QStringLiteral("txt2"), this);
+  ui_.txt3 = InputBox(QStringLiteral("txt3"), this);
+  ui_.txt4 = InputBox(QStringLiteral("txt4"), this);
+  ui_.txt4->setText(QStringLiteral("1"));
+  QLineEdit* const boxes[] = {ui_.txt1, ui_.txt2, ui_.txt3, ui_.txt4};
   for (int i = 0; i < 4; ++i) boxes[i]->setToolTip(QString::fromUtf8(kTips[i]));
 
   auto* rows = new QGridLayout;
@@ -95,78 +94,79 @@ void Form1Ui::SetupUi(QWidget* form) {
     const char* unitName;
   };
   const Row table[] = {
-      {txt1, CuttingBox::CuttingSpeed, "lblCuttingSpeed", "m/min", "lblCuttingSpeedUnit"},
-      {txt2, CuttingBox::Diameter, "lblDiameter", "mm", "lblDiameterUnit"},
-      {txt3, CuttingBox::FeedPerTooth, "lblFeedPerTooth", "mm/z", "lblFeedPerToothUnit"},
-      {txt4, CuttingBox::Edges, "lblEdges", nullptr, nullptr},
+      {ui_.txt1, CuttingBox::CuttingSpeed, "lblCuttingSpeed", "m/min", "lblCuttingSpeedUnit"},
+      {ui_.txt2, CuttingBox::Diameter, "lblDiameter", "mm", "lblDiameterUnit"},
+      {ui_.txt3, CuttingBox::FeedPerTooth, "lblFeedPerTooth", "mm/z", "lblFeedPerToothUnit"},
+      {ui_.txt4, CuttingBox::Edges, "lblEdges", nullptr, nullptr},
   };
   int row = 0;
   for (const Row& r : table) {
-    rows->addWidget(RowLabel(suiteui::Q(CuttingBoxLabel(r.which)), QLatin1String(r.labelName), form),
-                    row, 0);
+    QLabel* label = RowLabel(suiteui::Q(CuttingBoxLabel(r.which)), QLatin1String(r.labelName), this);
+    label->setBuddy(r.box);  // a screen reader names the box by its label
+    rows->addWidget(label, row, 0);
     rows->addWidget(r.box, row, 1);
-    if (r.unit) rows->addWidget(RowLabel(QLatin1String(r.unit), QLatin1String(r.unitName), form), row, 2);
+    if (r.unit) rows->addWidget(RowLabel(QLatin1String(r.unit), QLatin1String(r.unitName), this), row, 2);
     ++row;
   }
 
-  lab1 = new QLabel(form);
-  lab1->setObjectName(QStringLiteral("lab1"));
-  lab1->setTextFormat(Qt::PlainText);
-  lab1->setFont(suiteui::SongFont(15));
-  lab1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  suiteui::SetFixedGround(lab1, QPalette::Window, kResultBackground);
-  lab1->setAutoFillBackground(true);
+  ui_.lab1 = new QLabel(this);
+  ui_.lab1->setObjectName(QStringLiteral("lab1"));
+  ui_.lab1->setTextFormat(Qt::PlainText);
+  ui_.lab1->setFont(suiteui::SongFont(15));
+  ui_.lab1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  suiteui::SetFixedGround(ui_.lab1, QPalette::Window, kResultBackground);
+  ui_.lab1->setAutoFillBackground(true);
   // The result can be selected with the mouse and copied (Ctrl+C or the
   // context menu); the label stays out of the Tab chain.
-  lab1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ui_.lab1->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Two lines of text whatever the face's line spacing.
-  lab1->setMinimumHeight(
-      std::max(suiteui::Twips(735), 2 * lab1->fontMetrics().lineSpacing() + suiteui::Twips(120)));
+  ui_.lab1->setMinimumHeight(
+      std::max(suiteui::Twips(735), 2 * ui_.lab1->fontMetrics().lineSpacing() + suiteui::Twips(120)));
 
-  cmd1 = Button(QStringLiteral("计 算"), QStringLiteral("cmd1"), form);
-  cmd3 = Button(QStringLiteral("清 除"), QStringLiteral("cmd3"), form);
-  cmd2 = Button(QStringLiteral("退 出"), QStringLiteral("cmd2"), form);
+  ui_.cmd1 = Button(QStringLiteral("计 算"), QStringLiteral("cmd1"), this);
+  ui_.cmd3 = Button(QStringLiteral("清 除"), QStringLiteral("cmd3"), this);
+  ui_.cmd2 = Button(QStringLiteral("退 出"), QStringLiteral("cmd2"), this);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(suiteui::Twips(120));
-  buttons->addWidget(cmd1);
-  buttons->addWidget(cmd3);
-  buttons->addWidget(cmd2);
+  buttons->addWidget(ui_.cmd1);
+  buttons->addWidget(ui_.cmd3);
+  buttons->addWidget(ui_.cmd2);
 
-  auto* layout = new QVBoxLayout(form);
+  auto* layout = new QVBoxLayout(this);
   const int margin = suiteui::Twips(120);
   layout->setContentsMargins(margin, margin, margin, margin);
   layout->setSpacing(suiteui::Twips(150));
   layout->addLayout(rows);
-  layout->addWidget(lab1);
+  layout->addWidget(ui_.lab1);
   layout->addLayout(buttons);
   // Fixed size, never smaller than the contents need.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  QWidget::setTabOrder(txt1, txt2);
-  QWidget::setTabOrder(txt2, txt3);
-  QWidget::setTabOrder(txt3, txt4);
-  QWidget::setTabOrder(txt4, cmd1);
-  QWidget::setTabOrder(cmd1, cmd2);
-  QWidget::setTabOrder(cmd2, cmd3);
-  txt1->setFocus();
+  QWidget::setTabOrder(ui_.txt1, ui_.txt2);
+  QWidget::setTabOrder(ui_.txt2, ui_.txt3);
+  QWidget::setTabOrder(ui_.txt3, ui_.txt4);
+  QWidget::setTabOrder(ui_.txt4, ui_.cmd1);
+  QWidget::setTabOrder(ui_.cmd1, ui_.cmd2);
+  QWidget::setTabOrder(ui_.cmd2, ui_.cmd3);
+  ui_.txt1->setFocus();
 }
 
 void Form1::CreateConnections() {
-  connect(ui_.txt1, &QLineEdit::returnPressed, this, &Form1::OnTxt1ReturnPressed);
-  connect(ui_.txt2, &QLineEdit::returnPressed, this, &Form1::OnTxt2ReturnPressed);
-  connect(ui_.txt3, &QLineEdit::returnPressed, this, &Form1::OnTxt3ReturnPressed);
-  connect(ui_.txt4, &QLineEdit::returnPressed, this, &Form1::OnTxt4ReturnPressed);
+  connect(ui_.txt1, &QLineEdit::returnPressed, this, &Form1::OnCuttingSpeedEntered);
+  connect(ui_.txt2, &QLineEdit::returnPressed, this, &Form1::OnDiameterEntered);
+  connect(ui_.txt3, &QLineEdit::returnPressed, this, &Form1::OnFeedPerToothEntered);
+  connect(ui_.txt4, &QLineEdit::returnPressed, this, &Form1::OnEdgesEntered);
   for (QLineEdit* box : {ui_.txt1, ui_.txt2, ui_.txt3, ui_.txt4})
     connect(box, &QLineEdit::textChanged, this, &Form1::OnInputChanged);
-  connect(ui_.cmd1, &QPushButton::clicked, this, &Form1::OnCmd1Clicked);
-  connect(ui_.cmd3, &QPushButton::clicked, this, &Form1::OnCmd3Clicked);
-  connect(ui_.cmd2, &QPushButton::clicked, this, &Form1::OnCmd2Clicked);
+  connect(ui_.cmd1, &QPushButton::clicked, this, &Form1::OnComputeClicked);
+  connect(ui_.cmd3, &QPushButton::clicked, this, &Form1::OnClearClicked);
+  connect(ui_.cmd2, &QPushButton::clicked, this, &Form1::OnExitClicked);
 }
 
-void Form1::OnTxt1ReturnPressed() { FocusBox(ui_.txt2); }
-void Form1::OnTxt2ReturnPressed() { FocusBox(ui_.txt3); }
-void Form1::OnTxt3ReturnPressed() { FocusBox(ui_.txt4); }
-void Form1::OnTxt4ReturnPressed() { ui_.cmd1->setFocus(Qt::TabFocusReason); }
+void Form1::OnCuttingSpeedEntered() { FocusBox(ui_.txt2); }
+void Form1::OnDiameterEntered() { FocusBox(ui_.txt3); }
+void Form1::OnFeedPerToothEntered() { FocusBox(ui_.txt4); }
+void Form1::OnEdgesEntered() { ui_.cmd1->setFocus(Qt::TabFocusReason); }
 
 void Form1::FocusBox(QLineEdit* box) {
   box->setFocus(Qt::TabFocusReason);
@@ -179,7 +179,7 @@ void Form1::OnInputChanged() {
   suiteui::ShowAsCurrent(*ui_.lab1, false);
 }
 
-void Form1::OnCmd1Clicked() {
+void Form1::OnComputeClicked() {
   const numtext::NumberLocale loc = suiteui::UserNumberLocale();
   const CuttingResult result = CuttingCalc({suiteui::U8(ui_.txt1->text()), suiteui::U8(ui_.txt2->text()),
                                             suiteui::U8(ui_.txt3->text()), suiteui::U8(ui_.txt4->text())},
@@ -199,7 +199,7 @@ void Form1::OnCmd1Clicked() {
   ui_.cmd3->setFocus(Qt::TabFocusReason);
 }
 
-void Form1::OnCmd3Clicked() {
+void Form1::OnClearClicked() {
   ui_.txt1->clear();
   ui_.txt2->clear();
   ui_.txt3->clear();
@@ -210,6 +210,6 @@ void Form1::OnCmd3Clicked() {
   FocusBox(ui_.txt1);
 }
 
-void Form1::OnCmd2Clicked() { close(); }
+void Form1::OnExitClicked() { close(); }
 
 }  // namespace pellan

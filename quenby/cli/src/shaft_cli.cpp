@@ -20,7 +20,7 @@ using designcalc::Settings;
 // Every box of the window in its tab order (the inputs, then the results),
 // the two verdicts last, with the quantity each stands for.
 struct Named {
-  Box box;
+  Quantity which;
   const char* control;
   const char* quantity;
   const char* unit;
@@ -28,33 +28,33 @@ struct Named {
   const char* fallback;  // the window's text at start
 };
 constexpr std::array<Named, 20> kBoxes{{
-    {Box::Text1_0, "Text1_0", "ne", "r/min", "highest engine speed", "2600"},
-    {Box::Text2_0, "Text2_0", "T", "N·m", "maximum engine torque", "452"},
-    {Box::Text3_0, "Text3_0", "i1", "", "first-gear ratio", "7.31"},
-    {Box::Text4_0, "Text4_0", "itop", "", "top-gear ratio", "1"},
-    {Box::Text5_0, "Text5_0", "L", "mm", "distance between the two universal-joint centres", "1380"},
-    {Box::Text6_0, "Text6_0", "D", "mm", "outer diameter of the tube", "89"},
-    {Box::Text7_0, "Text7_0", "t", "mm", "wall thickness of the tube", "4"},
-    {Box::Text10_0, "Text10_0", "k", "", "highest engine speed over the speed at maximum power", "1.2"},
-    {Box::Text1_1, "Text1_1", "d", "mm", "spline root diameter", "39"},
-    {Box::Text2_1, "Text2_1", "z", "", "number of spline teeth", "14"},
-    {Box::Text3_1, "Text3_1", "Ls", "mm", "shortest working length of the teeth", "100"},
-    {Box::Text4_1, "Text4_1", "m", "", "spline module", "3.0"},
-    {Box::Text5_1, "Text5_1", "phi", "", "load distribution factor over the teeth", "0.8"},
-    {Box::Text8, "Text8", "nmax", "r/min", "highest working speed of the shaft, ne * 1.15 / itop", ""},
-    {Box::Text9, "Text9", "nk", "r/min", "critical speed, 1e8 * k * sqrt((D - 2t)^2 + D^2) / L^2", ""},
-    {Box::Text11, "Text11", "nsafe", "r/min", "critical safe speed, nk / 1.43", ""},
-    {Box::Text12, "Text12", "tau", "N/mm^2", "torsional stress of the spline shaft", ""},
-    {Box::Text13, "Text13", "sigma", "N/mm^2", "crushing stress on the spline flanks", ""},
-    {Box::Label10_0, "Label10_0", "", "", "verdict of the shaft", ""},
-    {Box::Label10_1, "Label10_1", "", "", "verdict of the spline", ""},
+    {Quantity::ne, "Text1_0", "ne", "r/min", "highest engine speed", "2600"},
+    {Quantity::T, "Text2_0", "T", "N·m", "maximum engine torque", "452"},
+    {Quantity::i1, "Text3_0", "i1", "", "first-gear ratio", "7.31"},
+    {Quantity::itop, "Text4_0", "itop", "", "top-gear ratio", "1"},
+    {Quantity::L, "Text5_0", "L", "mm", "distance between the two universal-joint centres", "1380"},
+    {Quantity::D, "Text6_0", "D", "mm", "outer diameter of the tube", "89"},
+    {Quantity::t, "Text7_0", "t", "mm", "wall thickness of the tube", "4"},
+    {Quantity::k, "Text10_0", "k", "", "highest engine speed over the speed at maximum power", "1.2"},
+    {Quantity::d, "Text1_1", "d", "mm", "spline root diameter", "39"},
+    {Quantity::z, "Text2_1", "z", "", "number of spline teeth", "14"},
+    {Quantity::Ls, "Text3_1", "Ls", "mm", "shortest working length of the teeth", "100"},
+    {Quantity::m, "Text4_1", "m", "", "spline module", "3.0"},
+    {Quantity::phi, "Text5_1", "phi", "", "load distribution factor over the teeth", "0.8"},
+    {Quantity::nmax, "Text8", "nmax", "r/min", "highest working speed of the shaft, ne * 1.15 / itop", ""},
+    {Quantity::nk, "Text9", "nk", "r/min", "critical speed, 1e8 * k * sqrt((D - 2t)^2 + D^2) / L^2", ""},
+    {Quantity::nsafe, "Text11", "nsafe", "r/min", "critical safe speed, nk / 1.43", ""},
+    {Quantity::tau, "Text12", "tau", "N/mm^2", "torsional stress of the spline shaft", ""},
+    {Quantity::sigma, "Text13", "sigma", "N/mm^2", "crushing stress on the spline flanks", ""},
+    {Quantity::shaftVerdict, "Label10_0", "", "", "verdict of the shaft", ""},
+    {Quantity::splineVerdict, "Label10_1", "", "", "verdict of the spline", ""},
 }};
 constexpr std::size_t kInputCount = 13;
 constexpr std::size_t kBoxCount = 18;  // the verdicts are labels
 
-const Named& Of(Box box) {
+const Named& Of(Quantity quantity) {
   for (const Named& n : kBoxes)
-    if (n.box == box) return n;
+    if (n.which == quantity) return n;
   return kBoxes[0];
 }
 
@@ -71,9 +71,9 @@ std::string_view ReasonCode(Reason reason) {
 
 // 计算分析: both checks on a copy first; a refused input clears every result
 // and tells why, else the checks write their boxes and verdicts.
-std::optional<Problem> Analyse(TextBoxes& boxes, const Settings& settings, designcalc::FormLog& log) {
+std::optional<Problem> Analyse(HeldTexts& boxes, const Settings& settings, designcalc::FormLog& log) {
   if (const std::optional<Problem> problem = TryChecks(boxes, settings.locale)) {
-    for (std::size_t i = kInputCount; i < kBoxes.size(); ++i) boxes.SetText(kBoxes[i].box, {});
+    for (std::size_t i = kInputCount; i < kBoxes.size(); ++i) boxes.SetText(kBoxes[i].which, {});
     log.messages.push_back(ProblemMessage(*problem, settings.locale));
     return problem;
   }
@@ -84,15 +84,15 @@ std::optional<Problem> Analyse(TextBoxes& boxes, const Settings& settings, desig
 
 void Fail(CaseResult& result, const Problem& problem, const Settings& settings, bool form) {
   designcalc::MarkFailed(result, ReasonCode(problem.reason), ProblemMessage(problem, settings.locale));
-  const Named& at = Of(problem.box);
+  const Named& at = Of(problem.quantity);
   result.output["error"][form ? "control" : "key"] = form ? at.control : at.quantity;
 }
 
 CaseResult ComputeQuantities(const Json& input, const Settings& settings) {
   CaseReader in(input);
-  TextBoxes boxes;
+  HeldTexts boxes;
   for (std::size_t i = 0; i < kInputCount; ++i)
-    boxes.SetText(kBoxes[i].box, in.NumberText(kBoxes[i].quantity, kBoxes[i].fallback));
+    boxes.SetText(kBoxes[i].which, in.NumberText(kBoxes[i].quantity, kBoxes[i].fallback));
   if (auto trouble = in.Problem()) return designcalc::Failure(trouble->code, trouble->message);
 
   CaseResult result;
@@ -102,9 +102,9 @@ CaseResult ComputeQuantities(const Json& input, const Settings& settings) {
     return result;
   }
   for (std::size_t i = kInputCount; i < kBoxCount; ++i)
-    result.output[kBoxes[i].quantity] = numtext::ParseLeadingNumber(boxes.Text(kBoxes[i].box)).value;
+    result.output[kBoxes[i].quantity] = numtext::ParseLeadingNumber(boxes.Text(kBoxes[i].which)).value;
   for (std::size_t i = kInputCount; i < kBoxes.size(); ++i)
-    result.output[kBoxes[i].control] = boxes.Text(kBoxes[i].box);
+    result.output[kBoxes[i].control] = boxes.Text(kBoxes[i].which);
   return result;
 }
 
@@ -114,19 +114,19 @@ CaseResult EnterForm(const Json& input, const Settings& settings) {
   for (std::size_t i = 0; i < kBoxCount; ++i) typed[i] = in.Entry(kBoxes[i].control);
   if (auto trouble = in.Problem()) return designcalc::Failure(trouble->code, trouble->message);
 
-  TextBoxes boxes;
-  for (std::size_t i = kInputCount; i < kBoxes.size(); ++i) boxes.SetText(kBoxes[i].box, {});
+  HeldTexts boxes;
+  for (std::size_t i = kInputCount; i < kBoxes.size(); ++i) boxes.SetText(kBoxes[i].which, {});
   for (std::size_t i = 0; i < kBoxCount; ++i) {
     if (!typed[i]) continue;
-    std::string text = boxes.Text(kBoxes[i].box);
+    std::string text = boxes.Text(kBoxes[i].which);
     designcalc::TypeOver(text, *typed[i]);
-    boxes.SetText(kBoxes[i].box, text);
+    boxes.SetText(kBoxes[i].which, text);
   }
   designcalc::FormLog log;
   const auto problem = Analyse(boxes, settings, log);
 
   CaseResult result;
-  for (const Named& n : kBoxes) result.output[n.control] = boxes.Text(n.box);
+  for (const Named& n : kBoxes) result.output[n.control] = boxes.Text(n.which);
   log.AddTo(result.output);
   if (problem) Fail(result, *problem, settings, true);
   return result;

@@ -12,37 +12,36 @@ using numtext::Checked;
 using numtext::Fault;
 using numtext::Result;
 
-struct BoxInfo {
-  std::string_view name;
+struct QuantityInfo {
   std::string_view label;
   std::string_view defaultText;
 };
 
-// In the order of the Box enumeration.
-constexpr std::array<BoxInfo, kBoxCount> kBoxes{{
-    {"Text1_0", "发动机最高转速(r/min)：", "2600"},
-    {"Text2_0", "发动机最大扭矩(N.m)：", "452"},
-    {"Text3_0", "变速器一档传动比：", "7.31"},
-    {"Text4_0", "变速器最高档传动比：", "1"},
-    {"Text5_0", "传动轴两十字轴中心距(mm)：", "1380"},
-    {"Text6_0", "传动轴外径(mm)：", "89"},
-    {"Text7_0", "传动轴壁厚(mm)：", "4"},
-    {"Text10_0", "发动机最高转速是最大功率时转速的倍数：", "1.2"},
-    {"Text1_1", "花键底径(mm)：", "39"},
-    {"Text2_1", "花键齿数(个)：", "14"},
-    {"Text3_1", "花键齿最短工作长度(mm)：", "100"},
-    {"Text4_1", "花键模数：", "3.0"},
-    {"Text5_1", "花键各齿载荷不均匀系数：", "0.8"},
-    {"Text8", "传动轴最高工作转速(r/min)：", ""},
-    {"Text9", "传动轴临界转速(r/min)：", ""},
-    {"Text11", "传动轴临界安全转速(r/min)：", ""},
-    {"Label10_0", "", ""},
-    {"Text12", "花键轴扭转应力(N/mm^2)：", ""},
-    {"Text13", "花键齿侧的挤压应力(N/mm^2)：", ""},
-    {"Label10_1", "", ""},
+// In the order of the Quantity enumeration.
+constexpr std::array<QuantityInfo, kQuantityCount> kQuantities{{
+    {"发动机最高转速(r/min)：", "2600"},
+    {"发动机最大扭矩(N.m)：", "452"},
+    {"变速器一档传动比：", "7.31"},
+    {"变速器最高档传动比：", "1"},
+    {"传动轴两十字轴中心距(mm)：", "1380"},
+    {"传动轴外径(mm)：", "89"},
+    {"传动轴壁厚(mm)：", "4"},
+    {"发动机最高转速是最大功率时转速的倍数：", "1.2"},
+    {"花键底径(mm)：", "39"},
+    {"花键齿数(个)：", "14"},
+    {"花键齿最短工作长度(mm)：", "100"},
+    {"花键模数：", "3.0"},
+    {"花键各齿载荷不均匀系数：", "0.8"},
+    {"传动轴最高工作转速(r/min)：", ""},
+    {"传动轴临界转速(r/min)：", ""},
+    {"传动轴临界安全转速(r/min)：", ""},
+    {"", ""},
+    {"花键轴扭转应力(N/mm^2)：", ""},
+    {"花键齿侧的挤压应力(N/mm^2)：", ""},
+    {"", ""},
 }};
 
-const BoxInfo& Info(Box box) { return kBoxes[static_cast<std::size_t>(box)]; }
+const QuantityInfo& Info(Quantity quantity) { return kQuantities[static_cast<std::size_t>(quantity)]; }
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
@@ -52,46 +51,46 @@ const std::string kLead = "由计算结果可以看出：";
 const std::string kUsable = "故此传动轴可以安全放心使用! ";               // ends in one blank
 const std::string kRedesign = "故此传动轴不满足设计要求，请重新设计调整参数！";  // no blank
 
-// The boxes as one check sees them.  The first problem stops the check:
+// The texts as one check sees them.  The first problem stops the check:
 // every later read gives 0 and every later write is skipped.
 struct Steps {
-  Boxes& boxes;
+  Texts& texts;
   const numtext::NumberLocale& user;
   std::optional<Problem> problem;
 
-  // An input, read by the input rule; a refused text is a problem of its box.
-  double Number(Box box) {
+  // An input, read by the input rule; a refused text is a problem of its quantity.
+  double Number(Quantity quantity) {
     if (problem) return 0.0;
-    const InputNumber in = ReadInput(boxes.Text(box), user);
+    const InputNumber in = ReadInput(texts.Text(quantity), user);
     if (in.problem) {
-      problem = Problem{box, *in.problem};
+      problem = Problem{quantity, *in.problem};
       return 0.0;
     }
     return in.value;
   }
-  // A result read back from its box.  The text was written by ResultText, so
+  // A result read back from its text.  The text was written by ResultText, so
   // it reads back unless its 15 digits rounded past the double range.
-  double ReadBack(Box box) {
+  double ReadBack(Quantity quantity) {
     if (problem) return 0.0;
-    const Result<double> r = numtext::ParseLeadingNumber(boxes.Text(box));
+    const Result<double> r = numtext::ParseLeadingNumber(texts.Text(quantity));
     if (!r) {
-      problem = Problem{box, Reason::ResultBeyondRange};
+      problem = Problem{quantity, Reason::ResultBeyondRange};
       return 0.0;
     }
     return r.value;
   }
   // A number that divides: 0 is refused.
-  void NonZero(Box box, double value) {
-    if (!problem && value == 0.0) problem = Problem{box, Reason::ZeroDivisor};
+  void NonZero(Quantity quantity, double value) {
+    if (!problem && value == 0.0) problem = Problem{quantity, Reason::ZeroDivisor};
   }
-  // Writes a result into its box, or notes that it could not be computed.
-  void Write(Box box, const Result<double>& result) {
+  // Writes a result as its text, or notes that it could not be computed.
+  void Write(Quantity quantity, const Result<double>& result) {
     if (problem) return;
     if (!result) {
-      problem = Problem{box, Reason::ResultBeyondRange};
+      problem = Problem{quantity, Reason::ResultBeyondRange};
       return;
     }
-    boxes.SetText(box, ResultText(result.value));
+    texts.SetText(quantity, ResultText(result.value));
   }
 };
 
@@ -103,22 +102,21 @@ Result<double> Rounded(Checked x) {
 
 }  // namespace
 
-std::string_view BoxName(Box box) { return Info(box).name; }
-std::string_view BoxLabel(Box box) { return Info(box).label; }
-std::string_view DefaultText(Box box) { return Info(box).defaultText; }
+std::string_view QuantityLabel(Quantity quantity) { return Info(quantity).label; }
+std::string_view DefaultText(Quantity quantity) { return Info(quantity).defaultText; }
 
-TextBoxes::TextBoxes() {
-  for (std::size_t i = 0; i < kBoxCount; ++i) texts_[i] = std::string(kBoxes[i].defaultText);
+HeldTexts::HeldTexts() {
+  for (std::size_t i = 0; i < kQuantityCount; ++i) texts_[i] = std::string(kQuantities[i].defaultText);
 }
 
-TextBoxes::TextBoxes(const Boxes& copyOf) {
-  for (std::size_t i = 0; i < kBoxCount; ++i) texts_[i] = copyOf.Text(static_cast<Box>(i));
+HeldTexts::HeldTexts(const Texts& copyOf) {
+  for (std::size_t i = 0; i < kQuantityCount; ++i) texts_[i] = copyOf.Text(static_cast<Quantity>(i));
 }
 
-std::string TextBoxes::Text(Box box) const { return texts_[static_cast<std::size_t>(box)]; }
+std::string HeldTexts::Text(Quantity quantity) const { return texts_[static_cast<std::size_t>(quantity)]; }
 
-void TextBoxes::SetText(Box box, const std::string& text) {
-  texts_[static_cast<std::size_t>(box)] = text;
+void HeldTexts::SetText(Quantity quantity, const std::string& text) {
+  texts_[static_cast<std::size_t>(quantity)] = text;
 }
 
 InputNumber ReadInput(std::string_view text, const numtext::NumberLocale& user) {
@@ -139,7 +137,7 @@ InputNumber ReadInput(std::string_view text, const numtext::NumberLocale& user) 
 }
 
 std::string ProblemMessage(const Problem& problem, const numtext::NumberLocale& user) {
-  std::string name(BoxLabel(problem.box));
+  std::string name(QuantityLabel(problem.quantity));
   const std::string colon = "：";
   if (name.size() >= colon.size() && name.compare(name.size() - colon.size(), colon.size(), colon) == 0)
     name.erase(name.size() - colon.size());
@@ -259,57 +257,57 @@ std::string VerdictFromDisplayText(std::string_view display) {
   return out;
 }
 
-std::optional<Problem> ShaftCheck(Boxes& boxes, const numtext::NumberLocale& user) {
-  Steps in{boxes, user, {}};
+std::optional<Problem> ShaftCheck(Texts& texts, const numtext::NumberLocale& user) {
+  Steps in{texts, user, {}};
 
-  const double ne = in.Number(Box::Text1_0);
-  const double itop = in.Number(Box::Text4_0);
-  in.NonZero(Box::Text4_0, itop);
-  if (!in.problem) in.Write(Box::Text8, HighestWorkingSpeed(ne, itop));
+  const double ne = in.Number(Quantity::ne);
+  const double itop = in.Number(Quantity::itop);
+  in.NonZero(Quantity::itop, itop);
+  if (!in.problem) in.Write(Quantity::nmax, HighestWorkingSpeed(ne, itop));
 
-  const double k = in.Number(Box::Text10_0);
-  const double D = in.Number(Box::Text6_0);
-  const double t = in.Number(Box::Text7_0);
-  const double L = in.Number(Box::Text5_0);
-  in.NonZero(Box::Text5_0, L);
-  if (!in.problem) in.Write(Box::Text9, CriticalSpeed(k, D, t, L));
+  const double k = in.Number(Quantity::k);
+  const double D = in.Number(Quantity::D);
+  const double t = in.Number(Quantity::t);
+  const double L = in.Number(Quantity::L);
+  in.NonZero(Quantity::L, L);
+  if (!in.problem) in.Write(Quantity::nk, CriticalSpeed(k, D, t, L));
 
-  const double nk = in.ReadBack(Box::Text9);
-  if (!in.problem) in.Write(Box::Text11, CriticalSafeSpeed(nk));
+  const double nk = in.ReadBack(Quantity::nk);
+  if (!in.problem) in.Write(Quantity::nsafe, CriticalSafeSpeed(nk));
 
-  const double nmax = in.ReadBack(Box::Text8);
-  const double nsafe = in.ReadBack(Box::Text11);
-  if (!in.problem) boxes.SetText(Box::Label10_0, ShaftVerdict(nmax, nsafe));
+  const double nmax = in.ReadBack(Quantity::nmax);
+  const double nsafe = in.ReadBack(Quantity::nsafe);
+  if (!in.problem) texts.SetText(Quantity::shaftVerdict, ShaftVerdict(nmax, nsafe));
   return in.problem;
 }
 
-std::optional<Problem> SplineCheck(Boxes& boxes, const numtext::NumberLocale& user) {
-  Steps in{boxes, user, {}};
+std::optional<Problem> SplineCheck(Texts& texts, const numtext::NumberLocale& user) {
+  Steps in{texts, user, {}};
 
-  const double T = in.Number(Box::Text2_0);
-  const double i1 = in.Number(Box::Text3_0);
-  const double d = in.Number(Box::Text1_1);
-  in.NonZero(Box::Text1_1, d);
-  if (!in.problem) in.Write(Box::Text12, TorsionalStress(T, i1, d));
+  const double T = in.Number(Quantity::T);
+  const double i1 = in.Number(Quantity::i1);
+  const double d = in.Number(Quantity::d);
+  in.NonZero(Quantity::d, d);
+  if (!in.problem) in.Write(Quantity::tau, TorsionalStress(T, i1, d));
 
-  const double m = in.Number(Box::Text4_1);
-  const double z = in.Number(Box::Text2_1);
-  const double phi = in.Number(Box::Text5_1);
-  const double Ls = in.Number(Box::Text3_1);
-  in.NonZero(Box::Text4_1, m);
-  in.NonZero(Box::Text2_1, z);
-  in.NonZero(Box::Text5_1, phi);
-  in.NonZero(Box::Text3_1, Ls);
-  if (!in.problem) in.Write(Box::Text13, CrushingStress(T, i1, m, z, phi, Ls));
+  const double m = in.Number(Quantity::m);
+  const double z = in.Number(Quantity::z);
+  const double phi = in.Number(Quantity::phi);
+  const double Ls = in.Number(Quantity::Ls);
+  in.NonZero(Quantity::m, m);
+  in.NonZero(Quantity::z, z);
+  in.NonZero(Quantity::phi, phi);
+  in.NonZero(Quantity::Ls, Ls);
+  if (!in.problem) in.Write(Quantity::sigma, CrushingStress(T, i1, m, z, phi, Ls));
 
-  const double s = in.ReadBack(Box::Text12);
-  const double c = in.ReadBack(Box::Text13);
-  if (!in.problem) boxes.SetText(Box::Label10_1, SplineVerdict(s, c));
+  const double s = in.ReadBack(Quantity::tau);
+  const double c = in.ReadBack(Quantity::sigma);
+  if (!in.problem) texts.SetText(Quantity::splineVerdict, SplineVerdict(s, c));
   return in.problem;
 }
 
-std::optional<Problem> TryChecks(const Boxes& boxes, const numtext::NumberLocale& user) {
-  TextBoxes scratch(boxes);
+std::optional<Problem> TryChecks(const Texts& texts, const numtext::NumberLocale& user) {
+  HeldTexts scratch(texts);
   if (auto problem = ShaftCheck(scratch, user)) return problem;
   return SplineCheck(scratch, user);
 }

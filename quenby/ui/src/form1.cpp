@@ -15,6 +15,7 @@
 #include <tuple>
 #include <utility>
 
+#include "quenby/verdict_label.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/grounds.h"
 #include "suiteui/look.h"
@@ -50,74 +51,82 @@ const QString kFactorBoxTip = QStringLiteral(
     "   并且nmax=1.1～1.25np\r\n"
     " 式中np--发动机最大功率时的转速。\r\n");
 
-// The inputs in the order they stand in the window.
-constexpr Box kInputOrder[] = {Box::Text1_0, Box::Text2_0, Box::Text3_0, Box::Text4_0, Box::Text5_0,
-                               Box::Text6_0, Box::Text7_0, Box::Text10_0, Box::Text1_1, Box::Text2_1,
-                               Box::Text3_1, Box::Text4_1, Box::Text5_1};
+// The control showing each quantity, in the order of the quantities.
+constexpr const char* kControlNames[kQuantityCount] = {
+    "Text1_0", "Text2_0", "Text3_0", "Text4_0", "Text5_0", "Text6_0", "Text7_0", "Text10_0", "Text1_1", "Text2_1",
+    "Text3_1", "Text4_1", "Text5_1", "Text8",   "Text9",   "Text11",  "Label10_0", "Text12", "Text13", "Label10_1"};
 
-constexpr Box kResults[] = {Box::Text8, Box::Text9, Box::Text11, Box::Text12, Box::Text13};
+QString ControlName(Quantity quantity) {
+  return QString::fromLatin1(kControlNames[static_cast<std::size_t>(quantity)]);
+}
+
+// The inputs in the order they stand in the window.
+constexpr Quantity kInputOrder[] = {Quantity::ne, Quantity::T,  Quantity::i1, Quantity::itop, Quantity::L,
+                                    Quantity::D,  Quantity::t,  Quantity::k,  Quantity::d,    Quantity::z,
+                                    Quantity::Ls, Quantity::m,  Quantity::phi};
+
+constexpr Quantity kResults[] = {Quantity::nmax, Quantity::nk, Quantity::nsafe, Quantity::tau, Quantity::sigma};
 
 // What each input means, its unit and the range usual for road vehicles.
 // The factor box keeps its own engineering note.
 struct InputTip {
-  Box box;
+  Quantity input;
   const char* tip;
 };
 constexpr InputTip kInputTips[] = {
-    {Box::Text1_0, "发动机最高转速 ne，单位 r/min，一般 2000～6000"},
-    {Box::Text2_0, "发动机最大扭矩 T，单位 N·m，一般 100～2000"},
-    {Box::Text3_0, "变速器一档传动比 i1，无单位，一般 3～15"},
-    {Box::Text4_0, "变速器最高档传动比 itop，无单位，一般 0.7～1（直接档为 1）"},
-    {Box::Text5_0, "两十字轴中心距 L，单位 mm，一般 500～2000"},
-    {Box::Text6_0, "传动轴管外径 D，单位 mm，一般 50～120"},
-    {Box::Text7_0, "传动轴管壁厚 t，单位 mm，一般 1.5～5，小于外径的一半"},
-    {Box::Text1_1, "花键底径 d，单位 mm，一般 20～60"},
-    {Box::Text2_1, "花键齿数 z，整数，一般 6～30"},
-    {Box::Text3_1, "花键齿最短工作长度 Ls，单位 mm，一般 40～150"},
-    {Box::Text4_1, "花键模数 m，单位 mm，一般 1～5"},
-    {Box::Text5_1, "各齿载荷不均匀系数 φ，无单位，一般 0.7～0.8"},
+    {Quantity::ne, "发动机最高转速 ne，单位 r/min，一般 2000～6000"},
+    {Quantity::T, "发动机最大扭矩 T，单位 N·m，一般 100～2000"},
+    {Quantity::i1, "变速器一档传动比 i1，无单位，一般 3～15"},
+    {Quantity::itop, "变速器最高档传动比 itop，无单位，一般 0.7～1（直接档为 1）"},
+    {Quantity::L, "两十字轴中心距 L，单位 mm，一般 500～2000"},
+    {Quantity::D, "传动轴管外径 D，单位 mm，一般 50～120"},
+    {Quantity::t, "传动轴管壁厚 t，单位 mm，一般 1.5～5，小于外径的一半"},
+    {Quantity::d, "花键底径 d，单位 mm，一般 20～60"},
+    {Quantity::z, "花键齿数 z，整数，一般 6～30"},
+    {Quantity::Ls, "花键齿最短工作长度 Ls，单位 mm，一般 40～150"},
+    {Quantity::m, "花键模数 m，单位 mm，一般 1～5"},
+    {Quantity::phi, "各齿载荷不均匀系数 φ，无单位，一般 0.7～0.8"},
 };
 
-bool IsVerdict(Box box) { return box == Box::Label10_0 || box == Box::Label10_1; }
-int VerdictIndex(Box box) { return box == Box::Label10_0 ? 0 : 1; }
+bool IsVerdict(Quantity quantity) {
+  return quantity == Quantity::shaftVerdict || quantity == Quantity::splineVerdict;
+}
+int VerdictIndex(Quantity verdict) { return verdict == Quantity::shaftVerdict ? 0 : 1; }
 
-// The boxes of the window as the checks see them.
-class WindowBoxes : public Boxes {
+// The texts of the window's boxes and verdicts, as the checks see them.
+class WindowTexts : public Texts {
  public:
-  WindowBoxes(const std::array<QLineEdit*, kBoxCount>& edits, const std::array<QLabel*, 2>& verdicts)
+  WindowTexts(const std::array<QLineEdit*, kQuantityCount>& edits, const std::array<VerdictLabel*, 2>& verdicts)
       : edits_(edits), verdicts_(verdicts) {}
 
-  std::string Text(Box box) const override {
-    if (IsVerdict(box))
-      return VerdictFromDisplayText(U8(verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->text()));
-    return U8(edits_[static_cast<std::size_t>(box)]->text());
+  std::string Text(Quantity quantity) const override {
+    if (IsVerdict(quantity)) return U8(verdicts_[static_cast<std::size_t>(VerdictIndex(quantity))]->text());
+    return U8(edits_[static_cast<std::size_t>(quantity)]->text());
   }
-  // A verdict is shown in its display form, which wraps without parting a
-  // number from its unit; a box shows its text from the start, so that a
-  // long result is read by its leading digits.
-  void SetText(Box box, const std::string& text) override {
-    if (IsVerdict(box)) {
-      verdicts_[static_cast<std::size_t>(VerdictIndex(box))]->setText(Q(VerdictDisplayText(text)));
+  // A box shows its text from the start, so that a long result is read by
+  // its leading digits.
+  void SetText(Quantity quantity, const std::string& text) override {
+    if (IsVerdict(quantity)) {
+      verdicts_[static_cast<std::size_t>(VerdictIndex(quantity))]->setText(Q(text));
     } else {
-      QLineEdit* edit = edits_[static_cast<std::size_t>(box)];
+      QLineEdit* edit = edits_[static_cast<std::size_t>(quantity)];
       edit->setText(Q(text));
       edit->setCursorPosition(0);
     }
   }
 
  private:
-  const std::array<QLineEdit*, kBoxCount>& edits_;
-  const std::array<QLabel*, 2>& verdicts_;
+  const std::array<QLineEdit*, kQuantityCount>& edits_;
+  const std::array<VerdictLabel*, 2>& verdicts_;
 };
 
 void SetVerdictBackground(QLabel* label, const QColor& colour) {
   suiteui::SetFixedGround(label, QPalette::Window, colour, kVerdictText);
 }
 
-// The longest sentences a verdict label can show: every form, with numbers
-// of the full 8 characters.
-int VerdictHeight(const QLabel& label, int width) {
-  const QFontMetrics metrics(label.font());
+// The height of the longest sentences a verdict label can show: every
+// form, with numbers of the full 8 characters.
+int VerdictHeight(VerdictLabel& label, int width) {
   const std::string texts[] = {
       ShaftVerdict(-1234.567, -1234.568), ShaftVerdict(-1234.568, -1234.567),
       SplineVerdict(-1234.567, 30.12345), SplineVerdict(1234.567, 30.12345),
@@ -125,11 +134,11 @@ int VerdictHeight(const QLabel& label, int width) {
   };
   int height = 0;
   for (const std::string& text : texts) {
-    const QRect r = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap,
-                                         Q(VerdictDisplayText(text)));
-    height = std::max(height, r.height());
+    label.setText(Q(text));
+    height = std::max(height, label.heightForWidth(width));
   }
-  return height + metrics.lineSpacing();  // one line to spare for the label's own wrapping
+  label.clear();
+  return height + label.fontMetrics().lineSpacing();  // one line to spare
 }
 
 }  // namespace
@@ -137,7 +146,7 @@ int VerdictHeight(const QLabel& label, int width) {
 QString Form1::Caption() { return QStringLiteral("Quenby2005.04.21"); }
 
 Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
-  ui_.SetupUi(this);
+  SetupUi();
   CreateConnections();
 
   // Load: the verdicts start empty on the button face.
@@ -148,35 +157,36 @@ Form1::Form1(suiteui::DialogSeam& dialogs, QWidget* parent) : QWidget(parent), d
     move(screen->availableGeometry().center() - rect().center());
 }
 
-void Form1Ui::SetupUi(QWidget* form) {
-  form->setObjectName(QStringLiteral("Form1"));
-  form->setWindowTitle(Form1::Caption());
+void Form1::SetupUi() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(Caption());
   const int boxWidth = Twips(1100);
   const int verdictWidth = Twips(4300);
 
-  auto addRow = [&](QGridLayout* grid, Box box) {
+  auto addRow = [&](QGridLayout* grid, Quantity quantity) {
     const int row = grid->rowCount();
-    auto* label = new QLabel(Q(BoxLabel(box)));
-    label->setObjectName(QStringLiteral("label") + Q(BoxName(box)));
-    auto* edit = new QLineEdit(Q(DefaultText(box)));
-    edit->setObjectName(Q(BoxName(box)));
+    auto* label = new QLabel(Q(QuantityLabel(quantity)));
+    label->setObjectName(QStringLiteral("label") + ControlName(quantity));
+    auto* edit = new QLineEdit(Q(DefaultText(quantity)));
+    edit->setObjectName(ControlName(quantity));
     edit->setFixedWidth(boxWidth);
+    label->setBuddy(edit);  // a screen reader names the box by its label
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
-    edits[static_cast<std::size_t>(box)] = edit;
-    labels[static_cast<std::size_t>(box)] = label;
+    ui_.edits[static_cast<std::size_t>(quantity)] = edit;
+    ui_.labels[static_cast<std::size_t>(quantity)] = label;
   };
-  auto addVerdict = [&](QGridLayout* grid, Box box) {
-    auto* label = new QLabel;
-    label->setObjectName(Q(BoxName(box)));
+  auto addVerdict = [&](QGridLayout* grid, Quantity verdict) {
+    auto* label = new VerdictLabel;
+    label->setObjectName(ControlName(verdict));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
     label->setMargin(2);
     label->setToolTip(kVerdictTip);
-    label->setFixedSize(verdictWidth, VerdictHeight(*label, verdictWidth - 4) + 4);
+    label->setFixedSize(verdictWidth, VerdictHeight(*label, verdictWidth));
     grid->addWidget(label, grid->rowCount(), 0, 1, 2);
-    verdicts[static_cast<std::size_t>(VerdictIndex(box))] = label;
+    ui_.verdicts[static_cast<std::size_t>(VerdictIndex(verdict))] = label;
   };
   auto group = [&](const char* name, const char* title) {
     auto* box = new QGroupBox(Q(title));
@@ -187,54 +197,54 @@ void Form1Ui::SetupUi(QWidget* form) {
   };
 
   QGridLayout* grid = nullptr;
-  std::tie(groupShaftInputs, grid) = group("groupShaftInputs", "中间传动轴较核参数");
-  for (Box b : {Box::Text1_0, Box::Text2_0, Box::Text3_0, Box::Text4_0, Box::Text5_0, Box::Text6_0,
-                Box::Text7_0, Box::Text10_0})
-    addRow(grid, b);
-  labels[static_cast<std::size_t>(Box::Text10_0)]->setToolTip(kShaftResultTip);
-  Edit(Box::Text10_0)->setToolTip(kFactorBoxTip);
+  std::tie(ui_.groupShaftInputs, grid) = group("groupShaftInputs", "中间传动轴较核参数");
+  for (Quantity q : {Quantity::ne, Quantity::T, Quantity::i1, Quantity::itop, Quantity::L, Quantity::D, Quantity::t,
+                     Quantity::k})
+    addRow(grid, q);
+  ui_.labels[static_cast<std::size_t>(Quantity::k)]->setToolTip(kShaftResultTip);
+  Edit(Quantity::k)->setToolTip(kFactorBoxTip);
 
-  std::tie(groupSplineInputs, grid) = group("groupSplineInputs", "花键传动轴较核参数");
-  for (Box b : {Box::Text1_1, Box::Text2_1, Box::Text3_1, Box::Text4_1, Box::Text5_1}) addRow(grid, b);
-  for (const InputTip& t : kInputTips) Edit(t.box)->setToolTip(QString::fromUtf8(t.tip));
+  std::tie(ui_.groupSplineInputs, grid) = group("groupSplineInputs", "花键传动轴较核参数");
+  for (Quantity q : {Quantity::d, Quantity::z, Quantity::Ls, Quantity::m, Quantity::phi}) addRow(grid, q);
+  for (const InputTip& t : kInputTips) Edit(t.input)->setToolTip(QString::fromUtf8(t.tip));
 
-  std::tie(groupShaftResults, grid) = group("groupShaftResults", "中间传动轴较核结果");
-  groupShaftResults->setToolTip(kShaftResultTip);
-  for (Box b : {Box::Text8, Box::Text9, Box::Text11}) addRow(grid, b);
-  addVerdict(grid, Box::Label10_0);
+  std::tie(ui_.groupShaftResults, grid) = group("groupShaftResults", "中间传动轴较核结果");
+  ui_.groupShaftResults->setToolTip(kShaftResultTip);
+  for (Quantity q : {Quantity::nmax, Quantity::nk, Quantity::nsafe}) addRow(grid, q);
+  addVerdict(grid, Quantity::shaftVerdict);
 
-  std::tie(groupSplineResults, grid) = group("groupSplineResults", "花键传动轴较核结果");
-  for (Box b : {Box::Text12, Box::Text13}) addRow(grid, b);
-  addVerdict(grid, Box::Label10_1);
+  std::tie(ui_.groupSplineResults, grid) = group("groupSplineResults", "花键传动轴较核结果");
+  for (Quantity q : {Quantity::tau, Quantity::sigma}) addRow(grid, q);
+  addVerdict(grid, Quantity::splineVerdict);
 
-  Command1 = new QPushButton(QStringLiteral("计算分析"));
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command2 = new QPushButton(QStringLiteral("退出"));
-  Command2->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* button : {Command1, Command2}) {
+  ui_.Command1 = new QPushButton(QStringLiteral("计算分析"));
+  ui_.Command1->setObjectName(QStringLiteral("Command1"));
+  ui_.Command2 = new QPushButton(QStringLiteral("退出"));
+  ui_.Command2->setObjectName(QStringLiteral("Command2"));
+  for (QPushButton* button : {ui_.Command1, ui_.Command2}) {
     button->setMinimumSize(Twips(1300), Twips(400));
     button->setAutoDefault(true);  // Enter presses the focused button
   }
 
   auto* left = new QVBoxLayout;
-  left->addWidget(groupShaftInputs);
-  left->addWidget(groupSplineInputs);
+  left->addWidget(ui_.groupShaftInputs);
+  left->addWidget(ui_.groupSplineInputs);
   left->addStretch(1);
   auto* right = new QVBoxLayout;
-  right->addWidget(groupShaftResults);
-  right->addWidget(groupSplineResults);
+  right->addWidget(ui_.groupShaftResults);
+  right->addWidget(ui_.groupSplineResults);
   right->addStretch(1);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
   columns->addLayout(right);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(Command1);
+  buttons->addWidget(ui_.Command1);
   buttons->addSpacing(Twips(600));
-  buttons->addWidget(Command2);
+  buttons->addWidget(ui_.Command2);
   buttons->addStretch(1);
 
-  auto* outer = new QVBoxLayout(form);
+  auto* outer = new QVBoxLayout(this);
   outer->addLayout(columns);
   outer->addLayout(buttons);
   // A fixed window, as large as its contents need.
@@ -246,26 +256,26 @@ void Form1Ui::SetupUi(QWidget* form) {
     if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
   };
-  for (Box b : kInputOrder) chain(Edit(b));
-  chain(Command1);
-  chain(Command2);
-  for (Box b : kResults) chain(Edit(b));
-  Edit(Box::Text1_0)->setFocus();
-  form->adjustSize();
+  for (Quantity q : kInputOrder) chain(Edit(q));
+  chain(ui_.Command1);
+  chain(ui_.Command2);
+  for (Quantity q : kResults) chain(Edit(q));
+  Edit(Quantity::ne)->setFocus();
+  adjustSize();
 }
 
 void Form1::CreateConnections() {
-  for (Box box : kInputOrder) {
-    connect(ui_.Edit(box), &QLineEdit::returnPressed, this, [this, box] { OnInputReturnPressed(box); });
-    connect(ui_.Edit(box), &QLineEdit::textChanged, this, &Form1::OnInputChanged);
+  for (Quantity input : kInputOrder) {
+    connect(Edit(input), &QLineEdit::returnPressed, this, [this, input] { OnInputEntered(input); });
+    connect(Edit(input), &QLineEdit::textChanged, this, &Form1::OnInputChanged);
   }
-  connect(ui_.Command1, &QPushButton::clicked, this, &Form1::OnCommand1Clicked);
-  connect(ui_.Command2, &QPushButton::clicked, this, &Form1::OnCommand2Clicked);
+  connect(ui_.Command1, &QPushButton::clicked, this, &Form1::OnComputeClicked);
+  connect(ui_.Command2, &QPushButton::clicked, this, &Form1::OnExitClicked);
 }
 
 void Form1::ClearResults() {
-  for (Box box : kResults) ui_.Edit(box)->clear();
-  for (QLabel* verdict : ui_.verdicts) {
+  for (Quantity result : kResults) Edit(result)->clear();
+  for (VerdictLabel* verdict : ui_.verdicts) {
     verdict->setText(QString());
     SetVerdictBackground(verdict, palette().color(QPalette::Button));
   }
@@ -273,8 +283,8 @@ void Form1::ClearResults() {
 }
 
 void Form1::ShowResultsAsCurrent(bool current) {
-  for (Box box : kResults) suiteui::ShowAsCurrent(*ui_.Edit(box), current);
-  for (QLabel* verdict : ui_.verdicts) suiteui::ShowAsCurrent(*verdict, current);
+  for (Quantity result : kResults) suiteui::ShowAsCurrent(*Edit(result), current);
+  for (VerdictLabel* verdict : ui_.verdicts) suiteui::ShowAsCurrent(*verdict, current);
 }
 
 void Form1::OnInputChanged() {
@@ -283,41 +293,41 @@ void Form1::OnInputChanged() {
   ShowResultsAsCurrent(false);
 }
 
-void Form1::OnInputReturnPressed(Box box) {
-  const auto* at = std::find(std::begin(kInputOrder), std::end(kInputOrder), box);
+void Form1::OnInputEntered(Quantity input) {
+  const auto* at = std::find(std::begin(kInputOrder), std::end(kInputOrder), input);
   if (at + 1 == std::end(kInputOrder)) {
     ui_.Command1->click();  // the last input computes
     return;
   }
-  QLineEdit* next = ui_.Edit(*(at + 1));
+  QLineEdit* next = Edit(*(at + 1));
   next->setFocus(Qt::TabFocusReason);
   next->selectAll();
 }
 
-void Form1::OnCommand1Clicked() {
-  WindowBoxes boxes(ui_.edits, ui_.verdicts);
+void Form1::OnComputeClicked() {
+  WindowTexts texts(ui_.edits, ui_.verdicts);
   const numtext::NumberLocale user = suiteui::UserNumberLocale();
   // Both checks run on a copy first, so a refused input leaves no half
   // computed results; the results of earlier inputs no longer belong to the
   // boxes on screen and are cleared.
-  if (const std::optional<Problem> problem = TryChecks(boxes, user)) {
+  if (const std::optional<Problem> problem = TryChecks(texts, user)) {
     ClearResults();
     suiteui::ShowMessage(dialogs_, this, Caption(), Q(ProblemMessage(*problem, user)),
                          suiteui::MessageIcon::Warning);
     if (problem->reason != Reason::ResultBeyondRange) {
-      QLineEdit* edit = ui_.Edit(problem->box);
+      QLineEdit* edit = Edit(problem->quantity);
       edit->setFocus();
       edit->selectAll();
     }
     return;
   }
-  for (QLabel* verdict : ui_.verdicts) SetVerdictBackground(verdict, kVerdictPink);
-  ShaftCheck(boxes, user);
-  SplineCheck(boxes, user);
+  for (VerdictLabel* verdict : ui_.verdicts) SetVerdictBackground(verdict, kVerdictPink);
+  ShaftCheck(texts, user);
+  SplineCheck(texts, user);
   ShowResultsAsCurrent(true);
 }
 
-void Form1::OnCommand2Clicked() {
+void Form1::OnExitClicked() {
   close();
   QCoreApplication::quit();
 }

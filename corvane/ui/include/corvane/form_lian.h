@@ -21,6 +21,7 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -114,7 +115,18 @@ class FormLian : public QWidget {
     std::array<TablePicture*, 5> Pic{};
   };
 
+  // ---- construction: the window, then each step of the sheet in its frame
   void SetupUi();
+  QGroupBox* BuildKnownParameters();  // 一
+  QGroupBox* BuildToothNumbers();     // 二
+  QGroupBox* BuildCentreDistance();   // 三
+  QGroupBox* BuildDesignPower();      // 四
+  QGroupBox* BuildPitch();            // 五
+  QGroupBox* BuildSpeedCheck();       // 六
+  QGroupBox* BuildTension();          // 七
+  QGroupBox* BuildLubrication();      // 八
+  QGroupBox* BuildStaticCheck();      // 九
+  QLayout* BuildBottomStrip();        // tables, parameter file, end
   void SetupTabOrder();
   void CreateConnections();
 

@@ -11,12 +11,12 @@
 
 namespace mirrow {
 
-// One result box and the text it is to show.
-struct BoxText {
-  std::string_view box;  // name of the text box, "Text4" ... "Text42"
+// One shown quantity of items 1 to 20 and the text it is shown with.
+struct QuantityText {
+  std::string_view quantity;  // its name in GearState: "Mt", "Alphat" ... "Wkn2"
   std::string text;
 
-  bool operator==(const BoxText&) const = default;
+  bool operator==(const QuantityText&) const = default;
 };
 
 // BasicNumberText of a value (always the full stop, so the two boxes of item
@@ -25,13 +25,13 @@ struct BoxText {
 std::string ShownText(const std::optional<double>& value);
 std::string ShownAngleText(const std::optional<double>& radians);
 
-// Items 1 to 7 in the order the window writes them: Text4, Text6, Text7,
-// Text12, Text13, Text14, Text15 (Xn1), Text16 (Xn2).
-std::vector<BoxText> TransverseBoxTexts(const GearState& state);
+// Items 1 to 7 in the order the window writes them: Mt, Alphat, Hat, Ct,
+// Ztmin, Xtmin, Xn1, Xn2.
+std::vector<QuantityText> TransverseTexts(const GearState& state);
 
 // Items 8 to 20 in the order the window writes them, gear 1 before gear 2:
-// Text17, Text18, Text19, Text20, Text21, Text23 ... Text35, Text37 ... Text42.
-std::vector<BoxText> GeometryBoxTexts(const GearState& state);
+// Xt1, Xt2, D1, D2, A0, Da1 ... Ste2, Epshilon, Z1p ... Wkn2.
+std::vector<QuantityText> GeometryTexts(const GearState& state);
 
 // The printout: twenty lines, each its label, the value or the two values
 // joined by " , " (Fixed3Text, angles in degrees), and a carriage return.

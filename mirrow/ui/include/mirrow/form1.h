@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string_view>
+
 #include "mirrow/gear_geometry.h"
 
 class QGroupBox;
@@ -41,6 +43,7 @@ class Form1 : public QWidget {
   static QString Title();
 
  private:
+  // Every control of the window, built in one place.
   struct Ui {
     QGroupBox* Frame1 = nullptr;  // 初始参数
     QGroupBox* Frame2 = nullptr;  // 取变位系数
@@ -66,22 +69,24 @@ class Form1 : public QWidget {
     QPushButton* Command2 = nullptr;  // 退出
 
     QHash<QString, QLineEdit*> boxes;  // every text box by its name
-
-    QList<QLineEdit*> Inputs() const;
-    QList<QLineEdit*> TransverseResults() const;  // items 1 to 6
-    QList<QLineEdit*> GeometryBoxes() const;  // items 8 to 20, in the order they are written
   };
 
   void SetupUi();
   void CreateConnections();
   void FormLoad();
 
+  QList<QLineEdit*> InputBoxes() const;
+  QList<QLineEdit*> TransverseResultBoxes() const;  // items 1 to 6
+  QList<QLineEdit*> GeometryBoxes() const;          // items 8 to 20, in the order they are written
+  // The box showing a quantity of items 1 to 20 ("Mt" ... "Wkn2").
+  QLineEdit* BoxOf(std::string_view quantity) const;
+
   void OnInputChanged();
-  void OnText15Changed();
-  void OnText16Changed();
-  void OnCommand1Clicked();
-  void OnCommand3Clicked();
-  void OnCommand2Clicked();
+  void OnXn1Changed();  // the chosen shift coefficients of item 7
+  void OnXn2Changed();
+  void OnComputeClicked();
+  void OnPrintClicked();
+  void OnExitClicked();
 
   // The transverse step on the current input texts; shows items 1 to 7 when
   // it succeeds.

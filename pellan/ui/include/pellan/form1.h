@@ -14,20 +14,6 @@ class DialogSeam;
 
 namespace pellan {
 
-// Every control of the window, built in one place.
-struct Form1Ui {
-  QLineEdit* txt1 = nullptr;  // cutting speed
-  QLineEdit* txt2 = nullptr;  // workpiece diameter
-  QLineEdit* txt3 = nullptr;  // feed per tooth
-  QLineEdit* txt4 = nullptr;  // number of cutting edges
-  QLabel* lab1 = nullptr;     // S and F
-  QPushButton* cmd1 = nullptr;  // 计 算
-  QPushButton* cmd3 = nullptr;  // 清 除
-  QPushButton* cmd2 = nullptr;  // 退 出
-
-  void SetupUi(QWidget* form);
-};
-
 class Form1 : public QWidget {
   Q_OBJECT
 
@@ -35,21 +21,35 @@ class Form1 : public QWidget {
   explicit Form1(suiteui::DialogSeam& dialogs, QWidget* parent = nullptr);
 
  private:
+  // Every control of the window, built in one place.
+  struct Ui {
+    QLineEdit* txt1 = nullptr;  // cutting speed
+    QLineEdit* txt2 = nullptr;  // workpiece diameter
+    QLineEdit* txt3 = nullptr;  // feed per tooth
+    QLineEdit* txt4 = nullptr;  // number of cutting edges
+    QLabel* lab1 = nullptr;     // S and F
+    QPushButton* cmd1 = nullptr;  // 计 算
+    QPushButton* cmd3 = nullptr;  // 清 除
+    QPushButton* cmd2 = nullptr;  // 退 出
+  };
+
+  void SetupUi();
   void CreateConnections();
 
-  void OnTxt1ReturnPressed();
-  void OnTxt2ReturnPressed();
-  void OnTxt3ReturnPressed();
-  void OnTxt4ReturnPressed();
+  // Enter in a box moves on to the next box; in the last one, to 计 算.
+  void OnCuttingSpeedEntered();
+  void OnDiameterEntered();
+  void OnFeedPerToothEntered();
+  void OnEdgesEntered();
   void OnInputChanged();  // any change of an input text, typed or written by 清 除
-  void OnCmd1Clicked();  // 计 算
-  void OnCmd3Clicked();  // 清 除
-  void OnCmd2Clicked();  // 退 出
+  void OnComputeClicked();
+  void OnClearClicked();
+  void OnExitClicked();
 
   // Moves the focus into `box` with its text selected, so typing replaces it.
   static void FocusBox(QLineEdit* box);
 
-  Form1Ui ui_;
+  Ui ui_;
   suiteui::DialogSeam& dialogs_;
 };
 

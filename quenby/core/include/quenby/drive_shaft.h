@@ -3,18 +3,19 @@
 // crushing stresses of the spline shaft (SplineCheck), each ending in a
 // verdict sentence.
 //
-// The checks work on the window's texts through the Boxes interface: every
-// result is rounded to 3 decimals and written into its box, and the later
-// steps and the verdicts use the number read back from that box, so what
-// the verdict compares is exactly what the user sees.  Results are written
-// with the full stop so that reading them back is independent of the
-// user's locale.
+// The checks work on texts through the Texts interface, one text per
+// quantity, as a window shows them: every result is rounded to 3 decimals
+// and written as its text, and the later steps and the verdicts use the
+// number read back from that text, so what the verdict compares is exactly
+// what the user sees.  Results are written with the full stop so that
+// reading them back is independent of the user's locale.
 //
-// An input box must hold one number and nothing else: a plain decimal
-// number with the full stop (as the default texts and the results are
-// written) or, under a locale whose decimal sign is the comma, with the
-// comma.  No thousands separators: "1,000" is refused rather than read as
-// 1 or as 1000.  An empty box or any other text is refused at its box.
+// An input must be one number and nothing else: a plain decimal number with
+// the full stop (as the default texts and the results are written) or,
+// under a locale whose decimal sign is the comma, with the comma.  No
+// thousands separators: "1,000" is refused rather than read as 1 or as
+// 1000.  An empty text or any other text is refused as a problem of its
+// quantity.
 #pragma once
 
 #include <array>
@@ -27,74 +28,72 @@
 
 namespace quenby {
 
-// Every text the checks read or write, named like the window's controls.
-enum class Box {
+// Every quantity the checks read or write.
+enum class Quantity {
   // intermediate shaft inputs
-  Text1_0,   // highest engine speed ne, r/min
-  Text2_0,   // maximum engine torque T, N.m
-  Text3_0,   // first-gear ratio i1
-  Text4_0,   // top-gear ratio itop
-  Text5_0,   // distance L between the universal-joint centres, mm
-  Text6_0,   // outer tube diameter D, mm
-  Text7_0,   // wall thickness t, mm
-  Text10_0,  // factor k: highest engine speed over speed at maximum power
+  ne,    // highest engine speed, r/min
+  T,     // maximum engine torque, N.m
+  i1,    // first-gear ratio
+  itop,  // top-gear ratio
+  L,     // distance between the universal-joint centres, mm
+  D,     // outer tube diameter, mm
+  t,     // wall thickness, mm
+  k,     // highest engine speed over speed at maximum power
   // spline shaft inputs
-  Text1_1,  // root diameter d, mm
-  Text2_1,  // number of teeth z
-  Text3_1,  // shortest working length Ls, mm
-  Text4_1,  // module m
-  Text5_1,  // load distribution factor phi
+  d,    // root diameter, mm
+  z,    // number of teeth
+  Ls,   // shortest working length, mm
+  m,    // module
+  phi,  // load distribution factor
   // results
-  Text8,      // nmax, highest working speed, r/min
-  Text9,      // nk, critical speed, r/min
-  Text11,     // nsafe, critical safe speed, r/min
-  Label10_0,  // shaft verdict
-  Text12,     // tau, torsional stress, N/mm^2
-  Text13,     // sigma, crushing stress on the flanks, N/mm^2
-  Label10_1,  // spline verdict
+  nmax,          // highest working speed, r/min
+  nk,            // critical speed, r/min
+  nsafe,         // critical safe speed, r/min
+  shaftVerdict,  // the sentence of the shaft check
+  tau,           // torsional stress, N/mm^2
+  sigma,         // crushing stress on the flanks, N/mm^2
+  splineVerdict, // the sentence of the spline check
 };
-inline constexpr std::size_t kBoxCount = static_cast<std::size_t>(Box::Label10_1) + 1;
+inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(Quantity::splineVerdict) + 1;
 
-// The control name ("Text1_0", "Label10_1").
-std::string_view BoxName(Box box);
-// The caption of the label beside the box ("花键模数："); empty for the
-// verdict labels.
-std::string_view BoxLabel(Box box);
-// The text the box starts with; empty for results.
-std::string_view DefaultText(Box box);
+// The caption the quantity is shown with ("花键模数："), which messages name
+// it by; empty for the verdicts.
+std::string_view QuantityLabel(Quantity quantity);
+// The text the quantity starts with; empty for results.
+std::string_view DefaultText(Quantity quantity);
 
-// Reading and writing the texts of the boxes.
-class Boxes {
+// Reading and writing the text of each quantity.
+class Texts {
  public:
-  virtual ~Boxes() = default;
-  virtual std::string Text(Box box) const = 0;
-  virtual void SetText(Box box, const std::string& text) = 0;
+  virtual ~Texts() = default;
+  virtual std::string Text(Quantity quantity) const = 0;
+  virtual void SetText(Quantity quantity, const std::string& text) = 0;
 };
 
-// Boxes held in memory, starting with the default texts.  The window runs
+// Texts held in memory, starting with the default texts.  The window runs
 // the checks on such a copy first so that a failing input changes nothing.
-class TextBoxes : public Boxes {
+class HeldTexts : public Texts {
  public:
-  TextBoxes();
-  explicit TextBoxes(const Boxes& copyOf);
-  std::string Text(Box box) const override;
-  void SetText(Box box, const std::string& text) override;
+  HeldTexts();
+  explicit HeldTexts(const Texts& copyOf);
+  std::string Text(Quantity quantity) const override;
+  void SetText(Quantity quantity, const std::string& text) override;
 
  private:
-  std::array<std::string, kBoxCount> texts_;
+  std::array<std::string, kQuantityCount> texts_;
 };
 
 // Why a check stopped.
 enum class Reason {
-  EmptyInput,         // an input box holding nothing but blanks
-  NotANumber,         // an input box whose text is not one number
+  EmptyInput,         // an input text of nothing but blanks
+  NotANumber,         // an input text that is not one number
   ZeroDivisor,        // an input that divides read as 0
   InputBeyondRange,   // an input beyond the double range
   ResultBeyondRange,  // a result that cannot be represented (overflow, 0/0, a divisor underflowing to 0)
 };
 
 struct Problem {
-  Box box;  // the input concerned, or the result that could not be computed
+  Quantity quantity;  // the input concerned, or the result that could not be computed
   Reason reason;
   bool operator==(const Problem&) const = default;
 };
@@ -121,7 +120,7 @@ InputNumber ReadInput(std::string_view text, const numtext::NumberLocale& user);
 numtext::Result<double> HighestWorkingSpeed(double ne, double itop);
 // nk = 1e8 * k * sqrt((D - 2t)^2 + D^2) / L^2
 numtext::Result<double> CriticalSpeed(double k, double D, double t, double L);
-// nsafe = nk / 1.43, from nk as read back from its box
+// nsafe = nk / 1.43, from nk as read back from its text
 numtext::Result<double> CriticalSafeSpeed(double nk);
 // tau = T * 16000 * i1 / (d^3 * 3.1415926)
 numtext::Result<double> TorsionalStress(double T, double i1, double d);
@@ -129,7 +128,7 @@ numtext::Result<double> TorsionalStress(double T, double i1, double d);
 numtext::Result<double> CrushingStress(double T, double i1, double m, double z, double phi,
                                        double Ls);
 
-// A result as written into its box: the shortest text, full stop as
+// A result as written: the shortest text, full stop as
 // decimal separator.
 std::string ResultText(double value);
 // A number inside a verdict: the first 8 characters of its BasicNumberText
@@ -149,21 +148,22 @@ std::string SplineVerdict(double s, double c);
 // (U+2060) inside every run of ASCII characters that has a line-break
 // opportunity ("N/mm^2", "r/min", "25-50") and a no-break space (U+00A0)
 // for a blank between a number and its unit ("350 N/mm^2"), so that line
-// wrapping never separates a number from its unit or splits a unit.
+// wrapping never separates a number from its unit or splits a unit.  Only
+// the line layout works on it; the label itself holds the verdict.
 std::string VerdictDisplayText(std::string_view verdict);
 // The verdict itself back from its display text.
 std::string VerdictFromDisplayText(std::string_view display);
 
-// Steps 2 to 5: nmax, nk, nsafe and the shaft verdict, each written into
-// its box.  On a problem the check stops at the failing step; the boxes of
-// the steps before it have already been written.
+// Steps 2 to 5: nmax, nk, nsafe and the shaft verdict, each written as its
+// text.  On a problem the check stops at the failing step; the texts of the
+// steps before it have already been written.
 // Inputs are read under `user`.
-std::optional<Problem> ShaftCheck(Boxes& boxes, const numtext::NumberLocale& user);
+std::optional<Problem> ShaftCheck(Texts& texts, const numtext::NumberLocale& user);
 // Steps 6 to 8: tau, sigma and the spline verdict.
-std::optional<Problem> SplineCheck(Boxes& boxes, const numtext::NumberLocale& user);
+std::optional<Problem> SplineCheck(Texts& texts, const numtext::NumberLocale& user);
 
-// Both checks on a copy of the boxes; the first problem, if any.  Nothing
-// of `boxes` changes.
-std::optional<Problem> TryChecks(const Boxes& boxes, const numtext::NumberLocale& user);
+// Both checks on a copy of the texts; the first problem, if any.  Nothing
+// of `texts` changes.
+std::optional<Problem> TryChecks(const Texts& texts, const numtext::NumberLocale& user);
 
 }  // namespace quenby

@@ -20,21 +20,7 @@ class DialogSeam;
 
 namespace quenby {
 
-// Every control of the window, built in one place.
-struct Form1Ui {
-  std::array<QLineEdit*, kBoxCount> edits{};  // null for the two verdict labels
-  std::array<QLabel*, kBoxCount> labels{};    // the caption beside each box; null for the verdicts
-  std::array<QLabel*, 2> verdicts{};          // Label10_0, Label10_1
-  QGroupBox* groupShaftInputs = nullptr;
-  QGroupBox* groupSplineInputs = nullptr;
-  QGroupBox* groupShaftResults = nullptr;
-  QGroupBox* groupSplineResults = nullptr;
-  QPushButton* Command1 = nullptr;  // 计算分析
-  QPushButton* Command2 = nullptr;  // 退出
-
-  void SetupUi(QWidget* form);
-  QLineEdit* Edit(Box box) const { return edits[static_cast<std::size_t>(box)]; }
-};
+class VerdictLabel;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -46,12 +32,28 @@ class Form1 : public QWidget {
   static QString Caption();
 
  private:
-  void CreateConnections();
+  // Every control of the window, built in one place.  A box and its caption
+  // stand at the index of the quantity they show.
+  struct Ui {
+    std::array<QLineEdit*, kQuantityCount> edits{};  // Text1_0 ... Text13; null for the two verdicts
+    std::array<QLabel*, kQuantityCount> labels{};    // the caption beside each box; null for the verdicts
+    std::array<VerdictLabel*, 2> verdicts{};          // Label10_0, Label10_1
+    QGroupBox* groupShaftInputs = nullptr;
+    QGroupBox* groupSplineInputs = nullptr;
+    QGroupBox* groupShaftResults = nullptr;
+    QGroupBox* groupSplineResults = nullptr;
+    QPushButton* Command1 = nullptr;  // 计算分析
+    QPushButton* Command2 = nullptr;  // 退出
+  };
 
-  void OnInputReturnPressed(Box box);  // Enter: the next input; in the last one, compute
+  void SetupUi();
+  void CreateConnections();
+  QLineEdit* Edit(Quantity quantity) const { return ui_.edits[static_cast<std::size_t>(quantity)]; }
+
+  void OnInputEntered(Quantity input);  // Enter: the next input; in the last one, compute
   void OnInputChanged();
-  void OnCommand1Clicked();
-  void OnCommand2Clicked();
+  void OnComputeClicked();
+  void OnExitClicked();
 
   // Every result box empty, the verdicts empty on the button face.
   void ClearResults();
@@ -59,7 +61,7 @@ class Form1 : public QWidget {
   // struck through (they were worked out from earlier inputs).
   void ShowResultsAsCurrent(bool current);
 
-  Form1Ui ui_;
+  Ui ui_;
   suiteui::DialogSeam& dialogs_;
 };
 
