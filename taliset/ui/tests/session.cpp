@@ -34,6 +34,7 @@
 #include "records_testing/builders.h"
 #include "reference_case.h"
 #include "reports/reports.h"
+#include "suitetest/pointer.h"
 #include "suitetest/window_test.h"
 #include "suiteui/look.h"
 #include "talisetui/main_window.h"
@@ -129,7 +130,7 @@ void ChooseIn(QComboBox* list, int entry) {
 void ClickRow(QListView* list, int row, Qt::MouseButton button) {
   const QModelIndex index = list->model()->index(row, 0);
   list->scrollTo(index);
-  QTest::mouseClick(list->viewport(), button, {}, list->visualRect(index).center());
+  suitetest::PointerClick(list->viewport(), button, list->visualRect(index).center());
 }
 
 void CloseStrays() {
@@ -250,9 +251,7 @@ Session::Session() {
   window_ = std::make_unique<MainWindow>(dialogs_, dir_.path());
   watch_ = std::make_unique<ComputeWatch>(*this);
   Named<QPushButton>(Central(), "cmdSaveResult")->installEventFilter(watch_.get());
-  window_->show();
-  QApplication::setActiveWindow(window_.get());
-  if (!QTest::qWaitForWindowActive(window_.get())) all_.push_back("the main window never became active");
+  if (!suitetest::ShowActive(*window_)) all_.push_back("the main window never became active");
 }
 
 Session::~Session() {
@@ -296,8 +295,8 @@ QWidget* Session::OpenTool(const char* name) {
 bool Session::Activate(QWidget* w) const {
   if (!w || !w->isVisible()) return false;
   if (QApplication::activeWindow() != w) {
-    QApplication::setActiveWindow(w);
-    if (!QTest::qWaitForWindowActive(w)) return false;
+    w->activateWindow();
+    if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; })) return false;
   }
   return true;
 }
@@ -808,7 +807,7 @@ void Session::ViewerPush(int row, int entry) {
     }
     const bool bearing = list != gear;
     ++Reached()[bearing ? "bearings pushed" : "shaft systems pushed"];
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    suitetest::ChooseFromPopUp(menu, action);
     if (!bearing) {
       ExpectLoadedShaft(records::ShaftPushNumber(viewer->ListedShafts()[static_cast<std::size_t>(row)]));
       return;
