@@ -177,9 +177,11 @@ TEST(TalisetRealPrinter, ReferenceCaseWindowArrivesAsAPdf) {
   // has no text to search.)
   const int dpi = client->logicalDpiX();
   QImage page;
+  // Other printing tests may run at the same time and share the queue: the
+  // window's page is the new PDF that holds a picture and no text.
   const QString file = suitetest::WaitForNewPdf(*printer, before, [&](const QString& path) {
     page = suitetest::PdfPage(path, dpi);
-    return !page.isNull();
+    return !page.isNull() && suitetest::PdfTextLines(path).isEmpty();
   });
   ASSERT_FALSE(file.isEmpty()) << "no new PDF in " << printer->path().toStdString();
   // A window wider than the printable area is shrunk to fit it.
