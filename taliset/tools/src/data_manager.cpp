@@ -120,7 +120,10 @@ void DataManagerUi::SetupUi(QWidget* form, QAbstractItemModel* list) {
   for (int i = 1; i <= 4; ++i) {
     bearingGrid->addWidget(lblBearing[static_cast<std::size_t>(i)], i + 1, 0);
     bearingGrid->addWidget(txtBearing[static_cast<std::size_t>(i)], i + 1, 1);
+    lblBearing[static_cast<std::size_t>(i)]->setBuddy(txtBearing[static_cast<std::size_t>(i)]);
   }
+  lblBearing[5]->setBuddy(txtBearing[0]);
+  lblBearing[0]->setBuddy(cboBearing);
 
   Frame1 = new QGroupBox(form);
   Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -132,6 +135,7 @@ void DataManagerUi::SetupUi(QWidget* form, QAbstractItemModel* list) {
     txtParameter[k] = Box(QStringLiteral("txtParameter_%1").arg(i), kLightGreen, Frame1);
     parameterGrid->addWidget(lblParameter[k], i, 0);
     parameterGrid->addWidget(txtParameter[k], i, 1);
+    lblParameter[k]->setBuddy(txtParameter[k]);
   }
 
   cmdEdit = ToolButton(QStringLiteral("编辑"), QStringLiteral("cmdEdit"), kButtonTwips, form);

@@ -74,6 +74,8 @@ void RecordCombinerUi::SetupUi(QWidget* form) {
   Label1[1]->setObjectName(QStringLiteral("Label1_1"));
   txtDestination = PathBox(QStringLiteral("txtDestination"), fraFiles);
   txtDestination->setReadOnly(true);
+  Label1[0]->setBuddy(txtResource);
+  Label1[1]->setBuddy(txtDestination);
 
   auto* files = new QGridLayout(fraFiles);
   files->addWidget(Label1[0], 0, 0, 1, 2);

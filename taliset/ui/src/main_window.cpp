@@ -129,6 +129,8 @@ void MainWindow::SetupUi() {
   ui_.chkWeight->setObjectName(QStringLiteral("chkWeight"));
   ui_.chkWeight->setToolTip(QStringLiteral("默认A端朝下"));
   ui_.txtWeight = NumberBox(QStringLiteral("txtWeight"), {}, QStringLiteral("单位:Kg"));
+  // The check box in front of it is its label; only a QLabel can be a buddy.
+  ui_.txtWeight->setAccessibleName(ui_.chkWeight->text());
   weight->addWidget(ui_.chkWeight);
   weight->addWidget(ui_.txtWeight, 1);
   gearColumn->addLayout(weight);
@@ -187,7 +189,11 @@ QWidget* MainWindow::BuildParameterFrame() {
   ui_.txtParameter[2] = NumberBox(Indexed("txtParameter", 2));
   ui_.txtParameter[3] = NumberBox(Indexed("txtParameter", 3));
   ui_.txtParameter[4] = NumberBox(Indexed("txtParameter", 4), QStringLiteral("180"));
-  for (int i = 0; i < 5; ++i) grid->addWidget(ui_.txtParameter[static_cast<std::size_t>(i)], i, 1);
+  for (int i = 0; i < 5; ++i) {
+    QLineEdit* box = ui_.txtParameter[static_cast<std::size_t>(i)];
+    grid->addWidget(box, i, 1);
+    ui_.lblParameter[static_cast<std::size_t>(rows[i].name)]->setBuddy(box);  // its name for screen readers
+  }
   for (int highlighted : {1, 2, 4}) MarkRequired(ui_.lblParameter[static_cast<std::size_t>(highlighted)]);
   grid->setColumnStretch(1, 1);
   return ui_.fraParameter;
@@ -247,6 +253,8 @@ QWidget* MainWindow::BuildGearFrame() {
     grid->addWidget(ui_.txtGear[static_cast<std::size_t>(row)], row, 1);
     grid->addWidget(ui_.lblGear[static_cast<std::size_t>(7 - row)], row, 2);
     grid->addWidget(ui_.txtGear[static_cast<std::size_t>(4 + row)], row, 3);
+    ui_.lblGear[static_cast<std::size_t>(row)]->setBuddy(ui_.txtGear[static_cast<std::size_t>(row)]);
+    ui_.lblGear[static_cast<std::size_t>(7 - row)]->setBuddy(ui_.txtGear[static_cast<std::size_t>(4 + row)]);
   }
 
   const char* frameCaptions[2] = {"1轮轴向力", "2轮轴向力"};
@@ -308,6 +316,7 @@ QWidget* MainWindow::BuildBearingFrame(Bearing bearing) {
     grid->addWidget(boxes[static_cast<std::size_t>(i)], i + 1, 1);
   }
   grid->addWidget(labels[6], 5, 2);
+  for (std::size_t i = 0; i < boxes.size(); ++i) labels[i]->setBuddy(boxes[i]);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(6, 1);
   return frame;

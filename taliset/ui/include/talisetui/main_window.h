@@ -20,7 +20,6 @@
 #include "engine/life_reporter.h"
 #include "engine/shaft_state.h"
 #include "report/document.h"
-#include "suiteui/data_folder.h"
 #include "tools/record_viewer.h"
 
 class QAction;
@@ -49,10 +48,9 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   Q_OBJECT
 
  public:
-  // `dataFolder` holds gear.sav and bearing.sav.
-  explicit MainWindow(suiteui::DialogSeam& dialogs,
-                      const QString& dataFolder = suiteui::DataFolder(QStringLiteral("taliset")),
-                      QWidget* parent = nullptr);
+  // `dataFolder` holds gear.sav and bearing.sav (the program's start-up
+  // finds it with suiteui::DataFolder; tests hand in a folder of their own).
+  MainWindow(suiteui::DialogSeam& dialogs, const QString& dataFolder, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The window's caption, also the title of its messages.
