@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/bearing_type.h"
 #include "box_colours.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(suiteui::DialogSeam& dialogs, const QString& dataFolder, 
   setWindowTitle(Caption());
   SetupUi();
   CreateActions();
+  BindButtonsToActions();
   CreateMenus();
   CreateConnections();
   SetTabOrder();
@@ -368,6 +370,22 @@ void MainWindow::CreateActions() {
   ui_.Test = action("Test", QStringLiteral("详细计算数据"));
 }
 
+// A command is its action: the menu item shows it, and the button beside it
+// triggers it and is enabled exactly when it is, so a command's enabled rule
+// is set in one place.
+void MainWindow::BindButtonsToActions() {
+  const std::pair<QPushButton*, QAction*> bound[] = {
+      {ui_.cmdView, ui_.mnuView},           {ui_.cmdCompute, ui_.mnuCompute},
+      {ui_.cmdSaveResult, ui_.mnuSaveResult}, {ui_.cmdSaveParameter, ui_.mnuSaveParameter},
+      {ui_.cmdClear, ui_.mnuClear},         {ui_.cmdExit, ui_.mnuExit},
+  };
+  for (const auto& [button, action] : bound) {
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+    button->setEnabled(action->isEnabled());
+  }
+}
+
 void MainWindow::CreateMenus() {
   ui_.MnuOperation = menuBar()->addMenu(QStringLiteral("操 作(&O)"));
   ui_.MnuOperation->setObjectName(QStringLiteral("MnuOperation"));
@@ -383,19 +401,14 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::CreateConnections() {
-  connect(ui_.cmdCompute, &QPushButton::clicked, this, &MainWindow::OnComputeClicked);
+  // The buttons trigger their actions (BindButtonsToActions).
   connect(ui_.mnuCompute, &QAction::triggered, this, &MainWindow::OnComputeClicked);
-  connect(ui_.cmdClear, &QPushButton::clicked, this, &MainWindow::OnClearClicked);
   connect(ui_.mnuClear, &QAction::triggered, this, &MainWindow::OnClearClicked);
-  connect(ui_.cmdView, &QPushButton::clicked, this, &MainWindow::OnViewClicked);
   connect(ui_.mnuView, &QAction::triggered, this, &MainWindow::OnViewClicked);
-  connect(ui_.cmdSaveParameter, &QPushButton::clicked, this, &MainWindow::OnSaveParameterClicked);
   connect(ui_.mnuSaveParameter, &QAction::triggered, this, &MainWindow::OnSaveParameterClicked);
-  connect(ui_.cmdSaveResult, &QPushButton::clicked, this, &MainWindow::OnSaveResultClicked);
   connect(ui_.mnuSaveResult, &QAction::triggered, this, &MainWindow::OnSaveResultClicked);
   connect(ui_.mnuExportPdf, &QAction::triggered, this, &MainWindow::OnExportPdfClicked);
   connect(ui_.mnuPrintReport, &QAction::triggered, this, &MainWindow::OnPrintReportClicked);
-  connect(ui_.cmdExit, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
   connect(ui_.mnuExit, &QAction::triggered, this, &MainWindow::OnExitClicked);
   connect(ui_.mnuToolsCombiner, &QAction::triggered, this, &MainWindow::OnToolsCombinerClicked);
   connect(ui_.mnuToolsEditer, &QAction::triggered, this, &MainWindow::OnToolsEditerClicked);

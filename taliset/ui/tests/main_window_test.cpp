@@ -489,6 +489,34 @@ TEST_F(MainWindowTest, ShaftDiagramIsTheSameBeforeAndAfterAComputation) {
   EXPECT_EQ(picture->grab().toImage(), before);
 }
 
+// Each button is its menu command: a click triggers the action once (so the
+// command runs once), and the button is enabled exactly when the action is.
+TEST_F(MainWindowTest, EachButtonTriggersItsActionOnceAndFollowsItsEnabledState) {
+  const struct {
+    const char* button;
+    const char* action;
+  } pairs[] = {{"cmdView", "mnuView"},         {"cmdCompute", "mnuCompute"}, {"cmdSaveResult", "mnuSaveResult"},
+               {"cmdSaveParameter", "mnuSaveParameter"}, {"cmdClear", "mnuClear"},   {"cmdExit", "mnuExit"}};
+  for (const auto& p : pairs) {
+    QAction* action = Action(p.action);
+    QPushButton* button = Button(p.button);
+    action->setEnabled(false);
+    EXPECT_FALSE(button->isEnabled()) << p.button;
+    action->setEnabled(true);
+    EXPECT_TRUE(button->isEnabled()) << p.button;
+  }
+  for (const auto& p : pairs) {
+    if (QByteArray(p.button) == "cmdExit" || QByteArray(p.button) == "cmdView") continue;  // leave the window be
+    Action(p.action)->setEnabled(true);  // a failed compute before has disabled the save commands
+    int triggered = 0;
+    const auto counting = QObject::connect(Action(p.action), &QAction::triggered, [&triggered] { ++triggered; });
+    dialogs.saveAnswers.push_back(QString());  // a save dialog, if one opens, is cancelled
+    Click(p.button);
+    QObject::disconnect(counting);
+    EXPECT_EQ(triggered, 1) << p.button;
+  }
+}
+
 // A screen reader hears each box by the label in front of it, not by the
 // frame around it.  The weight box's label is the check box before it; the
 // type lists have none and are heard by their bearing's frame.

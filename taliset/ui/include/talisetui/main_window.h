@@ -149,6 +149,7 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   QWidget* BuildBearingFrame(Bearing bearing);
   QWidget* BuildButtonColumn();
   void CreateActions();
+  void BindButtonsToActions();
   void CreateMenus();
   void CreateConnections();
   void SetTabOrder();
@@ -180,8 +181,8 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
 
   // What a computation tells the window.
   void ShowInformation(std::string_view text) override;
-  void SetResultCaption(ResultLabel label, std::string_view caption) override;
-  void EnableCommand(ResultCommand command) override;
+  void SetLifeCaption(LifeOf bearing, std::string_view caption) override;
+  void OfferResult(ResultUse use) override;
 
   // ---- records and reports (main_window_records.cpp)
   void UpperCaseKeyBoxes();
@@ -199,10 +200,11 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
 
   void LoadWindow();
   void ApplyFieldPattern(Bearing bearing, int code);
-  // The five result-dependent commands; each menu item follows its button.
+  // The result-dependent commands.  Each is one action; a button bound to
+  // an action follows its enabled state.
+  // 保存结果, the two report commands and the detailed export.
   void SetSaveResultEnabled(bool enabled);
-  // 保存结果's menu item and the two report commands that follow it.
-  void SetSaveResultMenuEnabled(bool enabled);
+  void SetResultReportEnabled(bool enabled);  // 保存结果 and the two reports
   void SetSaveParameterEnabled(bool enabled);
 
   Ui ui_;
