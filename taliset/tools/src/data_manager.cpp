@@ -31,8 +31,6 @@ using suiteui::U8;
 namespace {
 
 constexpr int kButtonTwips = 855;  // the buttons' least width
-const QColor kLightCyan(192, 255, 255);
-const QColor kLightGreen(192, 255, 192);
 
 QLineEdit* Box(const QString& name, const QColor& colour, QWidget* parent) {
   auto* box = new QLineEdit(parent);
@@ -214,7 +212,7 @@ void DataManager::LoadCatalogueList() {
   loaded_ = false;
   if (loadReported_) return;
   loadReported_ = true;
-  suiteui::ShowMessage(dialogs_, this, kTitle, Q(read.error.Message()), suiteui::MessageIcon::Warning);
+  suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(read.error.Message()), suiteui::MessageIcon::Warning);
 }
 
 void DataManager::OnLstBearingClicked(const QModelIndex& index) { ShowLine(index.row()); }
@@ -246,7 +244,7 @@ void DataManager::OnCmdAddClicked() {
 void DataManager::OnCmdEditClicked() {
   const QModelIndexList selected = ui_.lstBearing->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) {
-    suiteui::ShowMessage(dialogs_, this, kTitle, Q(rec::kMsgNothingSelected), suiteui::MessageIcon::Information);
+    suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(rec::kMsgNothingSelected), suiteui::MessageIcon::Information);
     ui_.lstBearing->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -331,7 +329,7 @@ void DataManager::OnTxtBearing0FocusOut() {
 void DataManager::OnTxtBearing0ReturnPressed() {
   if (ui_.txtBearing[0]->text() != Q(rec::kExportKeyword)) return;
   const auto written = rec::WriteCatalogueExport(folder_, list_.Records());
-  if (!written) suiteui::ShowMessage(dialogs_, this, kTitle, Q(written.error.Message()), suiteui::MessageIcon::Warning);
+  if (!written) suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(written.error.Message()), suiteui::MessageIcon::Warning);
 }
 
 void DataManager::SetBoxesEnabled(bool enabled) {
@@ -357,7 +355,7 @@ QLineEdit* DataManager::BoxOf(int catalogueBox) const {
 }
 
 void DataManager::Refuse(QLineEdit* box, const QString& message) {
-  if (!message.isEmpty()) suiteui::ShowMessage(dialogs_, this, kTitle, message, suiteui::MessageIcon::Information);
+  if (!message.isEmpty()) suiteui::ShowMessage(dialogs_, this, ProgramTitle(), message, suiteui::MessageIcon::Information);
   if (!box) return;
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();

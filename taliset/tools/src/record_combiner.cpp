@@ -50,7 +50,7 @@ RecordCombiner::RecordCombiner(suiteui::DialogSeam& dialogs, std::filesystem::pa
     ui_.lblView->setText(Q(rec::CombinerCountText(counted.value)));
   } else {
     ui_.lblView->clear();  // no count rather than a wrong one
-    suiteui::ShowMessage(dialogs_, this, kTitle, Q(counted.error.Message()), suiteui::MessageIcon::Warning);
+    suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(counted.error.Message()), suiteui::MessageIcon::Warning);
   }
 }
 
@@ -135,12 +135,12 @@ void RecordCombiner::OnCmdStartClicked() {
       ui_.lblView->setText(Q(rec::CombinerResultText(counted.value, out.addedCount)));
     else
       ui_.lblView->clear();
-    suiteui::ShowMessage(dialogs_, this, kTitle, Q(out.error.Message()), suiteui::MessageIcon::Warning);
+    suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(out.error.Message()), suiteui::MessageIcon::Warning);
     return;
   }
   ui_.lblView->setText(Q(rec::CombinerResultText(out.targetCount, out.addedCount)));
   if (out.limitReached)
-    suiteui::ShowMessage(dialogs_, this, kTitle, Q(rec::CombinerLimitText(out.targetCount, out.addedCount)),
+    suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(rec::CombinerLimitText(out.targetCount, out.addedCount)),
                          suiteui::MessageIcon::Warning);
 }
 

@@ -274,7 +274,7 @@ void RecordViewer::LoadBearingList(const rec::BearingFilter& filter) {
 }
 
 void RecordViewer::ShowFailure(const rec::RecordError& error) {
-  suiteui::ShowMessage(dialogs_, this, kTitle, Q(error.Message()), suiteui::MessageIcon::Warning);
+  suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(error.Message()), suiteui::MessageIcon::Warning);
 }
 
 void RecordViewer::OnCmdSelectClicked() { Filter(); }

@@ -95,7 +95,7 @@ QPushButton* Button(const char* name, const QString& caption) {
 
 }  // namespace
 
-QString MainWindow::Caption() { return QStringLiteral("Taliset"); }
+QString MainWindow::Caption() { return ProgramTitle(); }
 
 MainWindow::MainWindow(suiteui::DialogSeam& dialogs, const QString& dataFolder, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), dataFolder_(QFile::encodeName(dataFolder).toStdString()) {
