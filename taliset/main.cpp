@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "suiteui/data_folder.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/help.h"
 #include "suiteui/look.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   if (taliset::AnotherCopyRuns(dialogs)) return 0;
   suiteui::HelpKey help(dialogs, QStringLiteral("taliset"), taliset::MainWindow::Caption());
   app.installEventFilter(&help);
-  taliset::MainWindow window(dialogs);
+  taliset::MainWindow window(dialogs, suiteui::DataFolder(QStringLiteral("taliset")));
   window.show();
   return app.exec();
 }

@@ -51,7 +51,16 @@ QString WithoutMnemonic(QString text) {
 
 QString AccessibleName(QWidget* widget) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-  return iface ? iface->text(QAccessible::Name) : QString();
+  if (!iface) return {};
+  // On Linux Qt names a drop-down list by the entry it shows and hands its
+  // label to the screen reader as the "labelled by" relation (a buddy
+  // label, else the title of its group box): that label is what is heard
+  // as the list's name, unless the list was given a name of its own.
+  if (qobject_cast<QComboBox*>(widget) && widget->accessibleName().isEmpty()) {
+    const auto labels = iface->relations(QAccessible::Label);
+    if (!labels.isEmpty() && labels.front().first) return labels.front().first->text(QAccessible::Name);
+  }
+  return iface->text(QAccessible::Name);
 }
 
 QString LabelOf(const QWidget& window, const QWidget* box) {

@@ -1,8 +1,7 @@
 #include "taliset/life_cli.h"
 
-#include <cstdlib>
-
 #include "designcalc/reader.h"
+#include "files/data_folder.h"
 #include "engine/bearing_type.h"
 #include "records/lookups.h"
 #include "records/record_files.h"
@@ -417,12 +416,7 @@ const designcalc::Calculation& LifeCalculation() {
   return calculation;
 }
 
-std::filesystem::path DefaultDataFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "taliset";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : "") / ".local" / "share" / "taliset";
-}
+std::filesystem::path DefaultDataFolder() { return files::UserDataFolder("taliset"); }
 
 designcalc::Columns RecordColumns(designcalc::Mode mode) {
   designcalc::Columns columns = {"record", "number"};

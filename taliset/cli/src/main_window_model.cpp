@@ -100,11 +100,11 @@ LifeRunOutcome MainWindowModel::Compute() {
 
 void MainWindowModel::ShowInformation(std::string_view text) { messages.emplace_back(text); }
 
-void MainWindowModel::SetResultCaption(ResultLabel label, std::string_view caption) {
-  (label == ResultLabel::lblResultA ? lblResultA : lblResultB) = std::string(caption);
+void MainWindowModel::SetLifeCaption(LifeOf bearing, std::string_view caption) {
+  (bearing == LifeOf::BearingA ? lblResultA : lblResultB) = std::string(caption);
 }
 
-void MainWindowModel::EnableCommand(ResultCommand) { resultCommands = true; }
+void MainWindowModel::OfferResult(ResultUse) { resultCommands = true; }
 
 // ------------------------------------------------------------ the program --
 

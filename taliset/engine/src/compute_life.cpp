@@ -295,18 +295,16 @@ LifeRunOutcome Lives(ShaftSystemState& st, bool assembleA, bool assembleB, Run& 
   st.LifeSkippedA = lifeASkipped;
   st.LifeSkippedB = lifeBSkipped;
 
-  reporter.SetResultCaption(ResultLabel::lblResultA,
-                            lifeASkipped ? std::string("A轴承:") + std::string(kLifeNotComputable)
-                                         : LifeCaption("A轴承:", st.LhA, run.locale()));
-  reporter.SetResultCaption(ResultLabel::lblResultB,
-                            lifeBSkipped ? std::string("B轴承:") + std::string(kLifeNotComputable)
-                                         : LifeCaption("B轴承:", st.LhB, run.locale()));
+  reporter.SetLifeCaption(LifeOf::BearingA,
+                          lifeASkipped ? std::string("A轴承:") + std::string(kLifeNotComputable)
+                                       : LifeCaption("A轴承:", st.LhA, run.locale()));
+  reporter.SetLifeCaption(LifeOf::BearingB,
+                          lifeBSkipped ? std::string("B轴承:") + std::string(kLifeNotComputable)
+                                       : LifeCaption("B轴承:", st.LhB, run.locale()));
 
-  reporter.EnableCommand(ResultCommand::cmdSaveResult);
-  reporter.EnableCommand(ResultCommand::cmdSaveParameter);
-  reporter.EnableCommand(ResultCommand::Test);
-  reporter.EnableCommand(ResultCommand::mnuSaveResult);
-  reporter.EnableCommand(ResultCommand::mnuSaveParameter);
+  reporter.OfferResult(ResultUse::ResultReport);
+  reporter.OfferResult(ResultUse::SaveParameters);
+  reporter.OfferResult(ResultUse::DetailedExport);
   return LifeRunOutcome::Completed;
 }
 

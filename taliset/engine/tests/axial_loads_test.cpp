@@ -216,7 +216,7 @@ TEST(RatedLife, UnknownTypeCodeAssignsNothingForItsBearing) {
   EXPECT_EQ(st.PB, 1234.0f);
   EXPECT_EQ(st.LhB, 98765.0f);
   EXPECT_EQ(rep.captionB, "B轴承:9.88 万小时");
-  EXPECT_EQ(rep.enabled.size(), 5u);
+  EXPECT_EQ(rep.offered.size(), 3u);
 }
 
 TEST(LifeCaption, DecimalsByTheSizeOfTheLife) {

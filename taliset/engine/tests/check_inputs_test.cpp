@@ -97,7 +97,7 @@ TEST(CheckInputs, MessagesInCheckOrder) {
       EXPECT_TRUE(st.InputsValid);
       EXPECT_TRUE(rep.messages.empty());
     }
-    EXPECT_TRUE(rep.enabled.empty());
+    EXPECT_TRUE(rep.offered.empty());
   }
 }
 

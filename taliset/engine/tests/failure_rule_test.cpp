@@ -29,7 +29,7 @@ class FailureRule : public ::testing::Test {
   void ExpectWindowUntouched() const {
     EXPECT_TRUE(rep_.captionA.empty());
     EXPECT_TRUE(rep_.captionB.empty());
-    EXPECT_TRUE(rep_.enabled.empty());
+    EXPECT_TRUE(rep_.offered.empty());
   }
 
   ShaftInputs base_ = ReferenceCase1();
@@ -75,7 +75,7 @@ TEST_F(FailureRule, OverflowWhileReadingOrChecking) {
     EXPECT_EQ(ComputeLife(in, st_, rep, kFullStop), LifeRunOutcome::Overflow);
     EXPECT_EQ(rep.messages, std::vector<std::string>{kOverflow});
     EXPECT_TRUE(rep.captionA.empty());
-    EXPECT_TRUE(rep.enabled.empty());
+    EXPECT_TRUE(rep.offered.empty());
     EXPECT_EQ(st_.T1, before_.T1);
   }
 }
@@ -116,7 +116,7 @@ TEST_F(FailureRule, NegativeBaseSkipsOnlyThatLife) {
   EXPECT_EQ(rep_.captionB, "B轴承:无法计算");
   EXPECT_TRUE(st_.LifeSkippedA);
   EXPECT_TRUE(st_.LifeSkippedB);
-  EXPECT_EQ(rep_.enabled.size(), 5u);
+  EXPECT_EQ(rep_.offered.size(), 3u);
 }
 
 TEST_F(FailureRule, NegativeBaseOnOneBearingLeavesTheOtherCaption) {
@@ -181,7 +181,7 @@ TEST(FailureRuleSteps, ZeroLoadsAndZeroFactors) {
     EXPECT_EQ(st.LhA, 77.0f);
     EXPECT_EQ(st.LhB, 77.0f);
     EXPECT_TRUE(rep.captionA.empty());
-    EXPECT_TRUE(rep.enabled.empty());
+    EXPECT_TRUE(rep.offered.empty());
   }
 }
 

@@ -12,10 +12,9 @@ using testing::kFullStop;
 using testing::ReferenceCase1;
 using testing::ReferenceCase2;
 
-const std::vector<ResultCommand> kAllResultCommands = {
-    ResultCommand::cmdSaveResult, ResultCommand::cmdSaveParameter, ResultCommand::Test,
-    ResultCommand::mnuSaveResult, ResultCommand::mnuSaveParameter,
-};
+// Every use of a finished run's results, in the order a run offers them.
+const std::vector<ResultUse> kAllResultUses = {ResultUse::ResultReport, ResultUse::SaveParameters,
+                                               ResultUse::DetailedExport};
 
 TEST(ReferenceCases, SpurGearsOnSphericalRollerBearings) {
   ShaftSystemState st;
@@ -55,11 +54,11 @@ TEST(ReferenceCases, SpurGearsOnSphericalRollerBearings) {
 
   EXPECT_EQ(rep.captionA, "A轴承:4859 万小时");
   EXPECT_EQ(rep.captionB, "B轴承:1144 万小时");
-  EXPECT_EQ(rep.enabled, kAllResultCommands);
-  // Captions come before the commands, A before B.
-  ASSERT_EQ(rep.events.size(), 7u);
-  EXPECT_EQ(rep.events[0].label, ResultLabel::lblResultA);
-  EXPECT_EQ(rep.events[1].label, ResultLabel::lblResultB);
+  EXPECT_EQ(rep.offered, kAllResultUses);
+  // Captions come before the offers, A before B.
+  ASSERT_EQ(rep.events.size(), 5u);
+  EXPECT_EQ(rep.events[0].bearing, LifeOf::BearingA);
+  EXPECT_EQ(rep.events[1].bearing, LifeOf::BearingB);
 }
 
 TEST(ReferenceCases, HelicalGearsOnTaperedBearingsFaceToFace) {
@@ -85,7 +84,7 @@ TEST(ReferenceCases, HelicalGearsOnTaperedBearingsFaceToFace) {
 
   EXPECT_EQ(rep.captionA, "A轴承:2186 万小时");
   EXPECT_EQ(rep.captionB, "B轴承:503.3 万小时");
-  EXPECT_EQ(rep.enabled, kAllResultCommands);
+  EXPECT_EQ(rep.offered, kAllResultUses);
 }
 
 TEST(ReferenceCases, CaptionFollowsTheUsersDecimalSeparator) {

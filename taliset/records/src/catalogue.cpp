@@ -9,22 +9,14 @@
 #include "files/errno_cause.h"
 #include "numtext/gbk.h"
 #include "numtext/numtext.h"
+#include "record_text.h"
+#include "slot_fields.h"
 
 namespace taliset::records {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const numtext::NumberLocale kFullStop = numtext::NumberLocale::FullStop();
-
-std::string TrimRight(std::string_view s) {
-  const auto end = s.find_last_not_of(std::string_view(" \0", 2));
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
-
-std::string NumberText(float x) { return numtext::GeneralNumberText(x, kFullStop); }
-std::string NumberText(std::int16_t x) { return std::to_string(x); }
 
 // A GBK column: cut on the right without splitting a character, then padded.
 void AppendColumn(std::string& line, std::string_view gbk, std::size_t width) {
@@ -80,18 +72,11 @@ bool Plausible(bool modelBlank, unsigned type, float e, float Y1, float Y2, floa
          Y1 < 10.0f && Y2 >= 0.0f && Y2 < 10.0f;
 }
 
-float SlotSingle(const unsigned char* p) {
-  std::uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-  float v;
-  std::memcpy(&v, &u, sizeof v);
-  return v;
-}
-
 bool PlausibleSlot(const unsigned char* p) {
-  const std::string_view model(reinterpret_cast<const char*>(p), kModelBytes);
-  return Plausible(IsBlank(model), p[12], SlotSingle(p + 19), SlotSingle(p + 23), SlotSingle(p + 27),
-                   SlotSingle(p + 31));
+  namespace at = bearing_field;
+  const std::string_view model(reinterpret_cast<const char*>(p + at::Model), kModelBytes);
+  return Plausible(IsBlank(model), p[at::Type], GetSingle(p + at::e), GetSingle(p + at::Y1), GetSingle(p + at::Y2),
+                   GetSingle(p + at::Cr));
 }
 
 }  // namespace

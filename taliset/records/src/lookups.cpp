@@ -1,20 +1,11 @@
 #include "records/lookups.h"
 
 #include "numtext/numtext.h"
+#include "record_text.h"
 
 namespace taliset::records {
 
 namespace {
-
-const numtext::NumberLocale kFullStop = numtext::NumberLocale::FullStop();
-
-std::string TrimRight(std::string_view s) {
-  const auto end = s.find_last_not_of(std::string_view(" \0", 2));
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
-
-std::string Text(float x) { return numtext::GeneralNumberText(x, kFullStop); }
-std::string Text(std::int16_t x) { return std::to_string(x); }
 
 // Index selected in an option pair after "index 0 = first, index 1 = second":
 // setting the second deselects the first.
@@ -75,20 +66,20 @@ bool ShaftFound(const ShaftRecord& r) { return r.P1 > 0.001f; }
 bool BearingFound(const BearingRecord& r) { return r.Cr > 0.001f; }
 
 std::string PowerText(float P1, float P2) {
-  if (P1 == P2) return Text(P1);
-  return Text(P1) + "/" + Text(P2);
+  if (P1 == P2) return NumberText(P1);
+  return NumberText(P1) + "/" + NumberText(P2);
 }
 
 ShaftTexts LoadedShaftTexts(const ShaftRecord& r) {
   ShaftTexts t;
   t.number = TrimRight(r.Number);
-  t.params = {PowerText(r.P1, r.P2), Text(r.n), Text(r.L), Text(r.ALFA)};
-  for (std::size_t k = 0; k < 8; ++k) t.gear[k] = r.Gear[k] != 0 ? Text(r.Gear[k]) : std::string();
+  t.params = {PowerText(r.P1, r.P2), NumberText(r.n), NumberText(r.L), NumberText(r.ALFA)};
+  for (std::size_t k = 0; k < 8; ++k) t.gear[k] = r.Gear[k] != 0 ? NumberText(r.Gear[k]) : std::string();
   const FlagDigits d = UnpackFlags(r.Flags);
   t.direction1 = PairIndex(d[1] != 0, d[2] != 0);
   t.direction2 = PairIndex(d[3] != 0, d[4] != 0);
   t.weight = d[5] != 0;
-  if (t.weight) t.weightText = Text(r.Weight);
+  if (t.weight) t.weightText = NumberText(r.Weight);
   const int assemble = PairIndex(d[6] != 0, d[7] != 0);
   t.assembleA = assemble == 0;
   t.assembleB = assemble == 1;
@@ -98,7 +89,7 @@ ShaftTexts LoadedShaftTexts(const ShaftRecord& r) {
 }
 
 BearingTexts LoadedBearingTexts(const BearingRecord& r) {
-  return {{Text(r.e), Text(r.Y1), Text(r.Y2), Text(r.Cr)}, r.Type};
+  return {{NumberText(r.e), NumberText(r.Y1), NumberText(r.Y2), NumberText(r.Cr)}, r.Type};
 }
 
 bool SameBearingKey(std::string_view modelA, std::string_view modelB) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/atomic_file.h"
 #include "files/errno_cause.h"
 #include "records/record_files.h"
 
@@ -293,13 +294,6 @@ RecordResult<Record> Find(const fs::path& path, std::string_view key, KeyMatch m
   return Finish(f.value, RecordResult<Record>{hit.value ? found : Record{}, {}});
 }
 
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // best effort: the rename itself has already succeeded
-  ::close(fd);
-}
-
 // Runs one operation so that no exception leaves the library: running out of
 // memory on a huge file, or a code-page converter that cannot be opened,
 // comes back as an error of the operation like any file-system failure.
@@ -441,39 +435,20 @@ namespace {
 RecordResult<std::size_t> Rewrite(const fs::path& target, const fs::path& temp,
                                   const std::vector<BearingRecord>& records) {
   using Out = RecordResult<std::size_t>;
-  // A stale temporary file must not contribute records: remove it and create
-  // a fresh one.  Nothing touches `target` until the rename.
-  if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
-    return Out::Fail(SysError(RecordError::Kind::Open, temp, errno));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return Out::Fail(SysError(RecordError::Kind::Open, temp, errno));
-  File f(fd, temp);
-
-  auto fail = [&](RecordError e) {
-    f = File();  // closes
-    ::unlink(temp.c_str());
-    return Out::Fail(std::move(e));
-  };
-
-  std::vector<unsigned char> buf;
-  const std::size_t perBlock = kBlockBytes / kBearingSlot;
-  buf.reserve(std::min(records.size(), perBlock) * kBearingSlot);
-  std::size_t written = 0;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const auto s = EncodeBearing(records[i]);
-    buf.insert(buf.end(), s.begin(), s.end());
-    if (buf.size() >= perBlock * kBearingSlot || i + 1 == records.size()) {
-      if (auto e = WriteAt(f, written, buf.data(), buf.size()); e.failed()) return fail(e);
-      written += buf.size();
-      buf.clear();
-    }
+  std::string bytes;
+  bytes.reserve(records.size() * kBearingSlot);
+  for (const BearingRecord& r : records) {
+    const auto s = EncodeBearing(r);
+    bytes.append(reinterpret_cast<const char*>(s.data()), s.size());
   }
-  if (::fsync(f.fd()) != 0) return fail(SysError(RecordError::Kind::Write, temp, errno));
-  if (auto e = f.Close(); e.failed()) return fail(e);
-  if (::rename(temp.c_str(), target.c_str()) != 0)
-    return fail(SysError(RecordError::Kind::Replace, target, errno));
-  SyncFolder(target.parent_path());
-  return {records.size(), {}};
+  const files::WriteOutcome out = files::WriteFileAtomicallyThrough(target.string(), temp.string(), bytes);
+  switch (out.step) {
+    case files::WriteStep::None: return {records.size(), {}};
+    case files::WriteStep::Create: return Out::Fail(SysError(RecordError::Kind::Open, temp, out.error));
+    case files::WriteStep::Write: return Out::Fail(SysError(RecordError::Kind::Write, temp, out.error));
+    case files::WriteStep::Replace: return Out::Fail(SysError(RecordError::Kind::Replace, target, out.error));
+  }
+  return Out::Fail(SysError(RecordError::Kind::Write, temp, out.error));
 }
 
 }  // namespace

@@ -4,27 +4,12 @@
 #include "numtext/gbk.h"
 #include "numtext/numtext.h"
 #include "records/record_files.h"
+#include "record_text.h"
+#include "slot_fields.h"
 
 namespace taliset::records {
 
 namespace {
-
-// Byte-wise little-endian access: fields are not aligned in the slot.
-void PutInt16(unsigned char* p, std::int16_t v) {
-  const auto u = static_cast<std::uint16_t>(v);
-  p[0] = static_cast<unsigned char>(u & 0xFF);
-  p[1] = static_cast<unsigned char>(u >> 8);
-}
-
-void PutSingle(unsigned char* p, float v) {
-  std::uint32_t u;
-  std::memcpy(&u, &v, sizeof u);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>((u >> (8 * i)) & 0xFF);
-}
-
-bool IsAscii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // GBK field of a text; ASCII needs no conversion (the common case of a
 // catalogue full of Latin models, worth it in a 32767-record listing).
@@ -38,18 +23,6 @@ std::string Field(std::string_view utf8, std::size_t width) {
 void PutText(unsigned char* p, std::string_view utf8, std::size_t width) {
   const std::string gbk = Field(utf8, width);
   std::memcpy(p, gbk.data(), width);
-}
-
-std::int16_t GetInt16(const unsigned char* p) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
-
-float GetSingle(const unsigned char* p) {
-  std::uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-  float v;
-  std::memcpy(&v, &u, sizeof v);
-  return v;
 }
 
 std::string GetText(const unsigned char* p, std::size_t width, std::size_t chars) {
@@ -70,68 +43,72 @@ std::array<unsigned char, N> Fields(std::span<const unsigned char> bytes) {
 }  // namespace
 
 ShaftSlot EncodeShaft(const ShaftRecord& r) {
+  namespace at = shaft_field;
   ShaftSlot s{};
   unsigned char* p = s.data();
-  PutText(p + 0, r.Number, kNumberBytes);
-  PutSingle(p + 15, r.P1);
-  PutSingle(p + 19, r.P2);
-  PutSingle(p + 23, r.n);
-  PutInt16(p + 27, r.L);
-  PutInt16(p + 29, r.ALFA);
-  for (std::size_t k = 0; k < r.Gear.size(); ++k) PutInt16(p + 31 + 2 * k, r.Gear[k]);
-  p[47] = r.Flags;
-  PutInt16(p + 48, r.Weight);
-  PutText(p + 50, r.ModelA, kModelBytes);
-  PutText(p + 62, r.ModelB, kModelBytes);
+  PutText(p + at::Number, r.Number, kNumberBytes);
+  PutSingle(p + at::P1, r.P1);
+  PutSingle(p + at::P2, r.P2);
+  PutSingle(p + at::n, r.n);
+  PutInt16(p + at::L, r.L);
+  PutInt16(p + at::ALFA, r.ALFA);
+  for (std::size_t k = 0; k < r.Gear.size(); ++k) PutInt16(p + at::Gear + 2 * k, r.Gear[k]);
+  p[at::Flags] = r.Flags;
+  PutInt16(p + at::Weight, r.Weight);
+  PutText(p + at::ModelA, r.ModelA, kModelBytes);
+  PutText(p + at::ModelB, r.ModelB, kModelBytes);
   return s;
 }
 
 BearingSlot EncodeBearing(const BearingRecord& r) {
+  namespace at = bearing_field;
   BearingSlot s{};
   unsigned char* p = s.data();
-  PutText(p + 0, r.Model, kModelBytes);
-  p[12] = r.Type;
-  PutInt16(p + 13, r.d);
-  PutInt16(p + 15, r.D);
-  PutInt16(p + 17, r.B);
-  PutSingle(p + 19, r.e);
-  PutSingle(p + 23, r.Y1);
-  PutSingle(p + 27, r.Y2);
-  PutSingle(p + 31, r.Cr);
+  PutText(p + at::Model, r.Model, kModelBytes);
+  p[at::Type] = r.Type;
+  PutInt16(p + at::d, r.d);
+  PutInt16(p + at::D, r.D);
+  PutInt16(p + at::B, r.B);
+  PutSingle(p + at::e, r.e);
+  PutSingle(p + at::Y1, r.Y1);
+  PutSingle(p + at::Y2, r.Y2);
+  PutSingle(p + at::Cr, r.Cr);
   return s;
 }
 
 ShaftRecord DecodeShaft(std::span<const unsigned char> bytes) {
+  namespace at = shaft_field;
   const auto f = Fields<kShaftFieldBytes>(bytes);
   const unsigned char* p = f.data();
   ShaftRecord r;
-  r.Number = GetText(p + 0, kNumberBytes, kNumberChars);
-  r.P1 = GetSingle(p + 15);
-  r.P2 = GetSingle(p + 19);
-  r.n = GetSingle(p + 23);
-  r.L = GetInt16(p + 27);
-  r.ALFA = GetInt16(p + 29);
-  for (std::size_t k = 0; k < r.Gear.size(); ++k) r.Gear[k] = GetInt16(p + 31 + 2 * k);
-  r.Flags = p[47];
-  r.Weight = GetInt16(p + 48);
-  r.ModelA = GetText(p + 50, kModelBytes, kModelChars);
-  r.ModelB = GetText(p + 62, kModelBytes, kModelChars);
+  r.Number = GetText(p + at::Number, kNumberBytes, kNumberChars);
+  r.P1 = GetSingle(p + at::P1);
+  r.P2 = GetSingle(p + at::P2);
+  r.n = GetSingle(p + at::n);
+  r.L = GetInt16(p + at::L);
+  r.ALFA = GetInt16(p + at::ALFA);
+  for (std::size_t k = 0; k < r.Gear.size(); ++k) r.Gear[k] = GetInt16(p + at::Gear + 2 * k);
+  r.Flags = p[at::Flags];
+  r.Weight = GetInt16(p + at::Weight);
+  r.ModelA = GetText(p + at::ModelA, kModelBytes, kModelChars);
+  r.ModelB = GetText(p + at::ModelB, kModelBytes, kModelChars);
   return r;
 }
 
 BearingRecord DecodeBearing(std::span<const unsigned char> bytes) {
+  namespace at = bearing_field;
   const auto f = Fields<kBearingFieldBytes>(bytes);
   const unsigned char* p = f.data();
   BearingRecord r;
-  r.Model = GetText(p + 0, kModelBytes, kModelChars);
-  r.Type = p[12];
-  r.d = GetInt16(p + 13);
-  r.D = GetInt16(p + 15);
-  r.B = GetInt16(p + 17);
-  r.e = GetSingle(p + 19);
-  r.Y1 = GetSingle(p + 23);
-  r.Y2 = GetSingle(p + 27);
-  r.Cr = GetSingle(p + 31);
+  r.Model = GetText(p + at::Model, kModelBytes, kModelChars);
+  r.Type = p[at::Type];
+  r.d = GetInt16(p + at::d);
+  r.D = GetInt16(p + at::D);
+  r.B = GetInt16(p + at::B);
+  r.e = GetSingle(p + at::e);
+  r.Y1 = GetSingle(p + at::Y1);
+  r.Y2 = GetSingle(p + at::Y2);
+  r.Cr = GetSingle(p + at::Cr);
   return r;
 }
 

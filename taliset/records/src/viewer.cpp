@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "numtext/gbk.h"
+#include "record_text.h"
 
 namespace taliset::records {
 
 namespace {
-
-bool IsAscii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 std::string ToUtf8(const std::string& gbk) { return IsAscii(gbk) ? gbk : numtext::GbkToUtf8(gbk); }
 
@@ -22,9 +19,6 @@ void Column(std::string& line, std::string_view utf8, std::size_t width) {
   line += numtext::GbkPad(IsAscii(utf8) ? std::string(utf8) : numtext::Utf8ToGbk(utf8), width);
 }
 
-std::string Text(float x, const numtext::NumberLocale& loc) { return numtext::GeneralNumberText(x, loc); }
-std::string Text(std::int16_t x) { return std::to_string(x); }
-
 }  // namespace
 
 std::string ViewerShaftLineGbk(const ShaftRecord& r, const numtext::NumberLocale& loc) {
@@ -33,9 +27,9 @@ std::string ViewerShaftLineGbk(const ShaftRecord& r, const numtext::NumberLocale
   line += NumberKey(r.Number);
   line += ' ';
   const bool onePower = std::fabs(r.P1 - r.P2) <= 0.01f;
-  Column(line, onePower ? Text(r.P1, loc) : Text(r.P1, loc) + "/" + Text(r.P2, loc), 12);
-  Column(line, Text(r.n, loc), 8);
-  Column(line, Text(r.L), 8);
+  Column(line, onePower ? NumberText(r.P1, loc) : NumberText(r.P1, loc) + "/" + NumberText(r.P2, loc), 12);
+  Column(line, NumberText(r.n, loc), 8);
+  Column(line, NumberText(r.L), 8);
   line += ModelKey(r.ModelA);
   line += ' ';
   line += ModelKey(r.ModelB);
@@ -52,8 +46,8 @@ std::string ViewerBearingLineGbk(const BearingRecord& r, const numtext::NumberLo
   line.reserve(72);
   line += ModelKey(r.Model);
   line += ' ';
-  for (std::int16_t v : {r.d, r.D, r.B}) Column(line, Text(v), 7);
-  for (float v : {r.e, r.Y1, r.Y2, r.Cr}) Column(line, Text(v, loc), 7);
+  for (std::int16_t v : {r.d, r.D, r.B}) Column(line, NumberText(v), 7);
+  for (float v : {r.e, r.Y1, r.Y2, r.Cr}) Column(line, NumberText(v, loc), 7);
   line += "    ";
   line += std::to_string(r.Type);
   return line;
@@ -114,15 +108,6 @@ RecordResult<std::vector<BearingRecord>> ListBearings(const std::filesystem::pat
   }
   return {std::move(list), {}};
 }
-
-namespace {
-
-std::string TrimRight(std::string_view s) {
-  const auto end = s.find_last_not_of(std::string_view(" \0", 2));
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
-
-}  // namespace
 
 std::string ShaftPushNumber(const ShaftRecord& r) { return TrimRight(r.Number); }
 

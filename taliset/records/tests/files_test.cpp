@@ -3,6 +3,7 @@
 #include "suitetest/temp_folder.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -212,6 +213,24 @@ TEST_F(RecordFiles, RewriteReplacesTheCatalogueAndIgnoresAStaleTempFile) {
 
   EXPECT_TRUE(RewriteCatalogue(dir, {}).ok());
   EXPECT_EQ(fs::file_size(BearingPath(dir)), 0u);
+}
+
+// A catalogue shared through its group, or kept private, stays so after the
+// data manager rewrites it; a new one gets the bits the umask allows.
+TEST_F(RecordFiles, RewriteKeepsTheCataloguesPermissionBits) {
+  const std::vector<BearingRecord> list = {Bearing("NEW1", 10, 1)};
+  for (const fs::perms bits : {fs::perms(0640), fs::perms(0600), fs::perms(0664)}) {
+    Put(BearingPath(dir), Slot(Bearing("OLD1", 1)));
+    fs::permissions(BearingPath(dir), bits);
+    ASSERT_TRUE(RewriteCatalogue(dir, list).ok());
+    EXPECT_EQ(Slurp(BearingPath(dir)), Slot(list[0]));
+    EXPECT_EQ(fs::status(BearingPath(dir)).permissions(), bits) << static_cast<int>(bits);
+  }
+  fs::remove(BearingPath(dir));
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(RewriteCatalogue(dir, list).ok());
+  ::umask(mask);
+  EXPECT_EQ(fs::status(BearingPath(dir)).permissions(), fs::perms(0644));
 }
 
 TEST_F(RecordFiles, FailingRewriteLeavesTheCatalogueIntact) {

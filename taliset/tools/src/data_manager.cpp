@@ -31,8 +31,6 @@ using suiteui::U8;
 namespace {
 
 constexpr int kButtonTwips = 855;  // the buttons' least width
-const QColor kLightCyan(192, 255, 255);
-const QColor kLightGreen(192, 255, 192);
 
 QLineEdit* Box(const QString& name, const QColor& colour, QWidget* parent) {
   auto* box = new QLineEdit(parent);
@@ -73,87 +71,91 @@ QVariant CatalogueListModel::data(const QModelIndex& index, int role) const {
 DataManager::DataManager(suiteui::DialogSeam& dialogs, std::filesystem::path folder, QWidget* parent)
     : QWidget(parent), list_(this), dialogs_(dialogs), folder_(std::move(folder)) {
   setAttribute(Qt::WA_DeleteOnClose);  // the next opening starts afresh
-  ui_.SetupUi(this, &list_);
+  SetupUi();
   CreateConnections();
 }
 
-void DataManagerUi::SetupUi(QWidget* form, QAbstractItemModel* list) {
-  form->setObjectName(QStringLiteral("frmEditer"));
-  form->setWindowTitle(QStringLiteral("数据管理器"));
-  form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  form->setFont(suiteui::SongFont(10.5));
+void DataManager::SetupUi() {
+  setObjectName(QStringLiteral("frmEditer"));
+  setWindowTitle(QStringLiteral("数据管理器"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(suiteui::SongFont(10.5));
 
-  lblItem = Caption(Q(rec::kCatalogueHeader), QStringLiteral("lblItem"), form);
-  lblItem->setFont(LineFont());
-  lstBearing = new QListView(form);
-  lstBearing->setObjectName(QStringLiteral("lstBearing"));
-  lstBearing->setFont(LineFont());
-  lstBearing->setUniformItemSizes(true);  // no line is made to measure the list
-  lstBearing->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstBearing->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lstBearing->setModel(list);
-  lstBearing->setMinimumSize(Twips(6735), Twips(6300));
-  suiteui::SetFixedGround(lstBearing, QPalette::Base, kListGrey);
+  ui_.lblItem = Caption(Q(rec::kCatalogueHeader), QStringLiteral("lblItem"), this);
+  ui_.lblItem->setFont(LineFont());
+  ui_.lstBearing = new QListView(this);
+  ui_.lstBearing->setObjectName(QStringLiteral("lstBearing"));
+  ui_.lstBearing->setFont(LineFont());
+  ui_.lstBearing->setUniformItemSizes(true);  // no line is made to measure the list
+  ui_.lstBearing->setSelectionMode(QAbstractItemView::SingleSelection);
+  ui_.lstBearing->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ui_.lstBearing->setModel(&list_);
+  ui_.lstBearing->setMinimumSize(Twips(6735), Twips(6300));
+  suiteui::SetFixedGround(ui_.lstBearing, QPalette::Base, kListGrey);
   // The header's columns start where the list's text starts.
-  lblItem->setIndent(lstBearing->frameWidth() + lstBearing->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  ui_.lblItem->setIndent(ui_.lstBearing->frameWidth() + ui_.lstBearing->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
 
-  fraBearing = new QGroupBox(form);
-  fraBearing->setObjectName(QStringLiteral("fraBearing"));
-  txtBearing[0] = Box(QStringLiteral("txtBearing_0"), kLightCyan, fraBearing);
-  txtBearing[0]->setToolTip(QStringLiteral("例如SKF23048"));
-  cboBearing = new QComboBox(fraBearing);
-  cboBearing->setObjectName(QStringLiteral("cboBearing"));
-  for (std::string_view text : kBearingTypeTexts) cboBearing->addItem(Q(text));
-  cboBearing->setEnabled(false);
+  ui_.fraBearing = new QGroupBox(this);
+  ui_.fraBearing->setObjectName(QStringLiteral("fraBearing"));
+  ui_.txtBearing[0] = Box(QStringLiteral("txtBearing_0"), kLightCyan, ui_.fraBearing);
+  ui_.txtBearing[0]->setToolTip(QStringLiteral("例如SKF23048"));
+  ui_.cboBearing = new QComboBox(ui_.fraBearing);
+  ui_.cboBearing->setObjectName(QStringLiteral("cboBearing"));
+  for (std::string_view text : kBearingTypeTexts) ui_.cboBearing->addItem(Q(text));
+  ui_.cboBearing->setEnabled(false);
   for (int i = 1; i <= 4; ++i)
-    txtBearing[static_cast<std::size_t>(i)] = Box(QStringLiteral("txtBearing_%1").arg(i), kLightGreen, fraBearing);
+    ui_.txtBearing[static_cast<std::size_t>(i)] = Box(QStringLiteral("txtBearing_%1").arg(i), kLightGreen, ui_.fraBearing);
   const char* const bearingCaptions[] = {"类型", "e", "Y1", "Y2", "Cr", "型号"};
   for (int i = 0; i < 6; ++i)
-    lblBearing[static_cast<std::size_t>(i)] =
-        Caption(QString::fromUtf8(bearingCaptions[i]), QStringLiteral("lblBearing_%1").arg(i), fraBearing);
-  auto* bearingGrid = new QGridLayout(fraBearing);
-  bearingGrid->addWidget(lblBearing[5], 0, 0);
-  bearingGrid->addWidget(txtBearing[0], 0, 1);
-  bearingGrid->addWidget(lblBearing[0], 1, 0);
-  bearingGrid->addWidget(cboBearing, 1, 1);
+    ui_.lblBearing[static_cast<std::size_t>(i)] =
+        Caption(QString::fromUtf8(bearingCaptions[i]), QStringLiteral("lblBearing_%1").arg(i), ui_.fraBearing);
+  auto* bearingGrid = new QGridLayout(ui_.fraBearing);
+  bearingGrid->addWidget(ui_.lblBearing[5], 0, 0);
+  bearingGrid->addWidget(ui_.txtBearing[0], 0, 1);
+  bearingGrid->addWidget(ui_.lblBearing[0], 1, 0);
+  bearingGrid->addWidget(ui_.cboBearing, 1, 1);
   for (int i = 1; i <= 4; ++i) {
-    bearingGrid->addWidget(lblBearing[static_cast<std::size_t>(i)], i + 1, 0);
-    bearingGrid->addWidget(txtBearing[static_cast<std::size_t>(i)], i + 1, 1);
+    bearingGrid->addWidget(ui_.lblBearing[static_cast<std::size_t>(i)], i + 1, 0);
+    bearingGrid->addWidget(ui_.txtBearing[static_cast<std::size_t>(i)], i + 1, 1);
+    ui_.lblBearing[static_cast<std::size_t>(i)]->setBuddy(ui_.txtBearing[static_cast<std::size_t>(i)]);
   }
+  ui_.lblBearing[5]->setBuddy(ui_.txtBearing[0]);
+  ui_.lblBearing[0]->setBuddy(ui_.cboBearing);
 
-  Frame1 = new QGroupBox(form);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  auto* parameterGrid = new QGridLayout(Frame1);
+  ui_.Frame1 = new QGroupBox(this);
+  ui_.Frame1->setObjectName(QStringLiteral("Frame1"));
+  auto* parameterGrid = new QGridLayout(ui_.Frame1);
   const char* const parameterCaptions[] = {"d", "D", "B"};
   for (int i = 0; i < 3; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    lblParameter[k] = Caption(QLatin1String(parameterCaptions[i]), QStringLiteral("lblParameter_%1").arg(i), Frame1);
-    txtParameter[k] = Box(QStringLiteral("txtParameter_%1").arg(i), kLightGreen, Frame1);
-    parameterGrid->addWidget(lblParameter[k], i, 0);
-    parameterGrid->addWidget(txtParameter[k], i, 1);
+    ui_.lblParameter[k] = Caption(QLatin1String(parameterCaptions[i]), QStringLiteral("lblParameter_%1").arg(i), ui_.Frame1);
+    ui_.txtParameter[k] = Box(QStringLiteral("txtParameter_%1").arg(i), kLightGreen, ui_.Frame1);
+    parameterGrid->addWidget(ui_.lblParameter[k], i, 0);
+    parameterGrid->addWidget(ui_.txtParameter[k], i, 1);
+    ui_.lblParameter[k]->setBuddy(ui_.txtParameter[k]);
   }
 
-  cmdEdit = ToolButton(QStringLiteral("编辑"), QStringLiteral("cmdEdit"), kButtonTwips, form);
-  cmdEdit->setEnabled(false);
-  cmdAdd = ToolButton(QStringLiteral("增加"), QStringLiteral("cmdAdd"), kButtonTwips, form);
-  cmdUpdate = ToolButton(QStringLiteral("更新"), QStringLiteral("cmdUpdate"), kButtonTwips, form);
-  cmdUpdate->setToolTip(QStringLiteral("排 序"));
+  ui_.cmdEdit = ToolButton(QStringLiteral("编辑"), QStringLiteral("cmdEdit"), kButtonTwips, this);
+  ui_.cmdEdit->setEnabled(false);
+  ui_.cmdAdd = ToolButton(QStringLiteral("增加"), QStringLiteral("cmdAdd"), kButtonTwips, this);
+  ui_.cmdUpdate = ToolButton(QStringLiteral("更新"), QStringLiteral("cmdUpdate"), kButtonTwips, this);
+  ui_.cmdUpdate->setToolTip(QStringLiteral("排 序"));
 
   auto* left = new QVBoxLayout;
   left->setSpacing(Twips(30));
-  left->addWidget(lblItem);
-  left->addWidget(lstBearing);
+  left->addWidget(ui_.lblItem);
+  left->addWidget(ui_.lstBearing);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdEdit);
-  buttons->addWidget(cmdAdd);
-  buttons->addWidget(cmdUpdate);
+  buttons->addWidget(ui_.cmdEdit);
+  buttons->addWidget(ui_.cmdAdd);
+  buttons->addWidget(ui_.cmdUpdate);
   auto* right = new QVBoxLayout;
-  right->addWidget(fraBearing);
-  right->addWidget(Frame1);
+  right->addWidget(ui_.fraBearing);
+  right->addWidget(ui_.Frame1);
   right->addStretch(1);
   right->addLayout(buttons);
-  auto* layout = new QHBoxLayout(form);
+  auto* layout = new QHBoxLayout(this);
   const int margin = Twips(120);
   layout->setContentsMargins(margin, margin, margin, margin);
   layout->setSpacing(Twips(120));
@@ -163,13 +165,13 @@ void DataManagerUi::SetupUi(QWidget* form, QAbstractItemModel* list) {
 }
 
 void DataManager::CreateConnections() {
-  connect(ui_.lstBearing, &QListView::clicked, this, &DataManager::OnLstBearingClicked);
+  connect(ui_.lstBearing, &QListView::clicked, this, &DataManager::OnLineClicked);
   connect(ui_.lstBearing->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          &DataManager::OnLstBearingCurrentChanged);
-  connect(ui_.cmdAdd, &QPushButton::clicked, this, &DataManager::OnCmdAddClicked);
-  connect(ui_.cmdEdit, &QPushButton::clicked, this, &DataManager::OnCmdEditClicked);
-  connect(ui_.cmdUpdate, &QPushButton::clicked, this, &DataManager::OnCmdUpdateClicked);
-  connect(ui_.txtBearing[0], &QLineEdit::returnPressed, this, &DataManager::OnTxtBearing0ReturnPressed);
+          &DataManager::OnCurrentLineChanged);
+  connect(ui_.cmdAdd, &QPushButton::clicked, this, &DataManager::OnAddClicked);
+  connect(ui_.cmdEdit, &QPushButton::clicked, this, &DataManager::OnEditClicked);
+  connect(ui_.cmdUpdate, &QPushButton::clicked, this, &DataManager::OnUpdateClicked);
+  connect(ui_.txtBearing[0], &QLineEdit::returnPressed, this, &DataManager::OnModelEnter);
   ui_.txtBearing[0]->installEventFilter(this);  // focus loss
 }
 
@@ -179,7 +181,7 @@ bool DataManager::event(QEvent* e) {
 }
 
 bool DataManager::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == ui_.txtBearing[0] && e->type() == QEvent::FocusOut) OnTxtBearing0FocusOut();
+  if (watched == ui_.txtBearing[0] && e->type() == QEvent::FocusOut) OnModelLeft();
   return QWidget::eventFilter(watched, e);
 }
 
@@ -210,12 +212,12 @@ void DataManager::LoadCatalogueList() {
   loaded_ = false;
   if (loadReported_) return;
   loadReported_ = true;
-  suiteui::ShowMessage(dialogs_, this, kTitle, Q(read.error.Message()), suiteui::MessageIcon::Warning);
+  suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(read.error.Message()), suiteui::MessageIcon::Warning);
 }
 
-void DataManager::OnLstBearingClicked(const QModelIndex& index) { ShowLine(index.row()); }
+void DataManager::OnLineClicked(const QModelIndex& index) { ShowLine(index.row()); }
 
-void DataManager::OnLstBearingCurrentChanged(const QModelIndex& current, const QModelIndex&) {
+void DataManager::OnCurrentLineChanged(const QModelIndex& current, const QModelIndex&) {
   if (current.isValid()) ShowLine(current.row());
 }
 
@@ -230,7 +232,7 @@ void DataManager::ShowLine(int row) {
   ui_.cmdEdit->setEnabled(true);
 }
 
-void DataManager::OnCmdAddClicked() {
+void DataManager::OnAddClicked() {
   for (QLineEdit* box : ui_.txtBearing) box->clear();
   for (QLineEdit* box : ui_.txtParameter) box->clear();
   SetBoxesEnabled(true);
@@ -239,10 +241,10 @@ void DataManager::OnCmdAddClicked() {
   ui_.txtBearing[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void DataManager::OnCmdEditClicked() {
+void DataManager::OnEditClicked() {
   const QModelIndexList selected = ui_.lstBearing->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) {
-    suiteui::ShowMessage(dialogs_, this, kTitle, Q(rec::kMsgNothingSelected), suiteui::MessageIcon::Information);
+    suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(rec::kMsgNothingSelected), suiteui::MessageIcon::Information);
     ui_.lstBearing->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -253,7 +255,7 @@ void DataManager::OnCmdEditClicked() {
   addMode_ = false;
 }
 
-void DataManager::OnCmdUpdateClicked() {
+void DataManager::OnUpdateClicked() {
   if (!loaded_) {
     Refuse(Entering() ? ui_.txtBearing[0] : nullptr, Q(rec::kMsgCatalogueNotLoaded));
     return;
@@ -316,7 +318,7 @@ void DataManager::SelectModel(const std::string& model) {
   ui_.lstBearing->scrollTo(index);
 }
 
-void DataManager::OnTxtBearing0FocusOut() {
+void DataManager::OnModelLeft() {
   QLineEdit* box = ui_.txtBearing[0];
   // The key rule of the record files: the look-ups find the model whichever
   // way it was typed, and the box shows it as the main window would.
@@ -324,10 +326,10 @@ void DataManager::OnTxtBearing0FocusOut() {
   if (upper != box->text()) box->setText(upper);
 }
 
-void DataManager::OnTxtBearing0ReturnPressed() {
+void DataManager::OnModelEnter() {
   if (ui_.txtBearing[0]->text() != Q(rec::kExportKeyword)) return;
   const auto written = rec::WriteCatalogueExport(folder_, list_.Records());
-  if (!written) suiteui::ShowMessage(dialogs_, this, kTitle, Q(written.error.Message()), suiteui::MessageIcon::Warning);
+  if (!written) suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(written.error.Message()), suiteui::MessageIcon::Warning);
 }
 
 void DataManager::SetBoxesEnabled(bool enabled) {
@@ -353,7 +355,7 @@ QLineEdit* DataManager::BoxOf(int catalogueBox) const {
 }
 
 void DataManager::Refuse(QLineEdit* box, const QString& message) {
-  if (!message.isEmpty()) suiteui::ShowMessage(dialogs_, this, kTitle, message, suiteui::MessageIcon::Information);
+  if (!message.isEmpty()) suiteui::ShowMessage(dialogs_, this, ProgramTitle(), message, suiteui::MessageIcon::Information);
   if (!box) return;
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();

@@ -1,7 +1,8 @@
-// What the tool windows share: the title of their messages, their buttons,
-// the grey of their lists and the face in which their space-padded lines
-// stay in columns.  Fixed grounds are set with suiteui::SetFixedGround, which
-// gives them dark text whatever the desktop's theme.
+// What the tool windows share: their buttons and the face in which their
+// space-padded lines stay in columns.  Their grounds and the title of their
+// messages are taliset's (tools/look.h); fixed grounds are set with
+// suiteui::SetFixedGround, which gives them dark text whatever the desktop's
+// theme.
 #pragma once
 
 #include <QColor>
@@ -12,11 +13,10 @@
 
 #include "suiteui/grounds.h"
 #include "suiteui/look.h"
+#include "tools/look.h"
 
 namespace taliset::tools {
 
-inline const QString kTitle = QStringLiteral("Taliset");
-inline const QColor kListGrey(192, 192, 192);
 
 // A command button at least `widthTwips` wide; Enter presses it when it has
 // the focus.

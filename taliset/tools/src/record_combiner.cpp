@@ -41,7 +41,7 @@ QLineEdit* PathBox(const QString& name, QWidget* parent) {
 RecordCombiner::RecordCombiner(suiteui::DialogSeam& dialogs, std::filesystem::path folder, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), target_(rec::BearingPath(folder)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  ui_.SetupUi(this);
+  SetupUi();
   CreateConnections();
 
   ui_.txtDestination->setText(PathText(target_));
@@ -50,67 +50,69 @@ RecordCombiner::RecordCombiner(suiteui::DialogSeam& dialogs, std::filesystem::pa
     ui_.lblView->setText(Q(rec::CombinerCountText(counted.value)));
   } else {
     ui_.lblView->clear();  // no count rather than a wrong one
-    suiteui::ShowMessage(dialogs_, this, kTitle, Q(counted.error.Message()), suiteui::MessageIcon::Warning);
+    suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(counted.error.Message()), suiteui::MessageIcon::Warning);
   }
 }
 
-void RecordCombinerUi::SetupUi(QWidget* form) {
-  form->setObjectName(QStringLiteral("frmCombiner"));
-  form->setWindowTitle(QStringLiteral("合并记录"));
-  form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  form->setFont(suiteui::SongFont(10.5));
+void RecordCombiner::SetupUi() {
+  setObjectName(QStringLiteral("frmCombiner"));
+  setWindowTitle(QStringLiteral("合并记录"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(suiteui::SongFont(10.5));
 
-  fraFiles = new QGroupBox(form);
-  fraFiles->setObjectName(QStringLiteral("fraFiles"));
-  Label1[0] = new QLabel(QStringLiteral("源文件"), fraFiles);
-  Label1[0]->setObjectName(QStringLiteral("Label1_0"));
-  txtResource = PathBox(QStringLiteral("txtResource"), fraFiles);
-  cmdOpenFile = new QPushButton(QStringLiteral("<<<"), fraFiles);
-  cmdOpenFile->setObjectName(QStringLiteral("cmdOpenFile"));
-  cmdOpenFile->setToolTip(QStringLiteral("打开文件"));
-  cmdOpenFile->setAutoDefault(true);
-  Label1[1] = new QLabel(QStringLiteral("目标文件"), fraFiles);
-  Label1[1]->setObjectName(QStringLiteral("Label1_1"));
-  txtDestination = PathBox(QStringLiteral("txtDestination"), fraFiles);
-  txtDestination->setReadOnly(true);
+  ui_.fraFiles = new QGroupBox(this);
+  ui_.fraFiles->setObjectName(QStringLiteral("fraFiles"));
+  ui_.Label1[0] = new QLabel(QStringLiteral("源文件"), ui_.fraFiles);
+  ui_.Label1[0]->setObjectName(QStringLiteral("Label1_0"));
+  ui_.txtResource = PathBox(QStringLiteral("txtResource"), ui_.fraFiles);
+  ui_.cmdOpenFile = new QPushButton(QStringLiteral("<<<"), ui_.fraFiles);
+  ui_.cmdOpenFile->setObjectName(QStringLiteral("cmdOpenFile"));
+  ui_.cmdOpenFile->setToolTip(QStringLiteral("打开文件"));
+  ui_.cmdOpenFile->setAutoDefault(true);
+  ui_.Label1[1] = new QLabel(QStringLiteral("目标文件"), ui_.fraFiles);
+  ui_.Label1[1]->setObjectName(QStringLiteral("Label1_1"));
+  ui_.txtDestination = PathBox(QStringLiteral("txtDestination"), ui_.fraFiles);
+  ui_.txtDestination->setReadOnly(true);
+  ui_.Label1[0]->setBuddy(ui_.txtResource);
+  ui_.Label1[1]->setBuddy(ui_.txtDestination);
 
-  auto* files = new QGridLayout(fraFiles);
-  files->addWidget(Label1[0], 0, 0, 1, 2);
-  files->addWidget(txtResource, 1, 0);
-  files->addWidget(cmdOpenFile, 1, 1);
-  files->addWidget(Label1[1], 2, 0, 1, 2);
-  files->addWidget(txtDestination, 3, 0);
+  auto* files = new QGridLayout(ui_.fraFiles);
+  files->addWidget(ui_.Label1[0], 0, 0, 1, 2);
+  files->addWidget(ui_.txtResource, 1, 0);
+  files->addWidget(ui_.cmdOpenFile, 1, 1);
+  files->addWidget(ui_.Label1[1], 2, 0, 1, 2);
+  files->addWidget(ui_.txtDestination, 3, 0);
 
-  lblView = new QLabel(form);
-  lblView->setObjectName(QStringLiteral("lblView"));
-  lblView->setTextFormat(Qt::PlainText);
-  lblView->setMinimumWidth(Twips(3600));
-  cmdStart = ToolButton(QStringLiteral("开 始"), QStringLiteral("cmdStart"), kButtonTwips, form);
-  cmdStart->setEnabled(false);
-  cmdExit = ToolButton(QStringLiteral("退 出>>"), QStringLiteral("cmdExit"), kButtonTwips, form);
+  ui_.lblView = new QLabel(this);
+  ui_.lblView->setObjectName(QStringLiteral("lblView"));
+  ui_.lblView->setTextFormat(Qt::PlainText);
+  ui_.lblView->setMinimumWidth(Twips(3600));
+  ui_.cmdStart = ToolButton(QStringLiteral("开 始"), QStringLiteral("cmdStart"), kButtonTwips, this);
+  ui_.cmdStart->setEnabled(false);
+  ui_.cmdExit = ToolButton(QStringLiteral("退 出>>"), QStringLiteral("cmdExit"), kButtonTwips, this);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(lblView, 1);
-  bottom->addWidget(cmdStart);
-  bottom->addWidget(cmdExit);
-  auto* layout = new QVBoxLayout(form);
+  bottom->addWidget(ui_.lblView, 1);
+  bottom->addWidget(ui_.cmdStart);
+  bottom->addWidget(ui_.cmdExit);
+  auto* layout = new QVBoxLayout(this);
   const int margin = Twips(120);
   layout->setContentsMargins(margin, margin, margin, margin);
   layout->setSpacing(Twips(120));
-  layout->addWidget(fraFiles);
+  layout->addWidget(ui_.fraFiles);
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void RecordCombiner::CreateConnections() {
-  connect(ui_.cmdOpenFile, &QPushButton::clicked, this, &RecordCombiner::OnCmdOpenFileClicked);
-  connect(ui_.txtResource, &QLineEdit::textChanged, this, &RecordCombiner::OnTxtResourceTextChanged);
-  connect(ui_.cmdStart, &QPushButton::clicked, this, &RecordCombiner::OnCmdStartClicked);
-  connect(ui_.cmdExit, &QPushButton::clicked, this, &RecordCombiner::OnCmdExitClicked);
+  connect(ui_.cmdOpenFile, &QPushButton::clicked, this, &RecordCombiner::OnChooseSourceClicked);
+  connect(ui_.txtResource, &QLineEdit::textChanged, this, &RecordCombiner::OnSourceChanged);
+  connect(ui_.cmdStart, &QPushButton::clicked, this, &RecordCombiner::OnMergeClicked);
+  connect(ui_.cmdExit, &QPushButton::clicked, this, &RecordCombiner::OnExitClicked);
 }
 
-void RecordCombiner::OnCmdOpenFileClicked() {
+void RecordCombiner::OnChooseSourceClicked() {
   suiteui::FileRequest request;
   request.filter = Q(rec::kCombinerFilter);
   const QString chosen = dialogs_.OpenFileName(this, request);
@@ -119,11 +121,11 @@ void RecordCombiner::OnCmdOpenFileClicked() {
   ui_.txtResource->setText(QDir::toNativeSeparators(chosen));
 }
 
-void RecordCombiner::OnTxtResourceTextChanged() { ui_.cmdStart->setEnabled(true); }
+void RecordCombiner::OnSourceChanged() { ui_.cmdStart->setEnabled(true); }
 
 // The merge reads the file chosen in the dialog; text typed into the source
 // box only enables the button.
-void RecordCombiner::OnCmdStartClicked() {
+void RecordCombiner::OnMergeClicked() {
   const rec::MergeOutcome out = rec::MergeCatalogue(sourcePath_, target_);
   if (out.sourceMissing) return;
   if (out.error.failed()) {
@@ -133,15 +135,15 @@ void RecordCombiner::OnCmdStartClicked() {
       ui_.lblView->setText(Q(rec::CombinerResultText(counted.value, out.addedCount)));
     else
       ui_.lblView->clear();
-    suiteui::ShowMessage(dialogs_, this, kTitle, Q(out.error.Message()), suiteui::MessageIcon::Warning);
+    suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(out.error.Message()), suiteui::MessageIcon::Warning);
     return;
   }
   ui_.lblView->setText(Q(rec::CombinerResultText(out.targetCount, out.addedCount)));
   if (out.limitReached)
-    suiteui::ShowMessage(dialogs_, this, kTitle, Q(rec::CombinerLimitText(out.targetCount, out.addedCount)),
+    suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(rec::CombinerLimitText(out.targetCount, out.addedCount)),
                          suiteui::MessageIcon::Warning);
 }
 
-void RecordCombiner::OnCmdExitClicked() { close(); }
+void RecordCombiner::OnExitClicked() { close(); }
 
 }  // namespace taliset::tools

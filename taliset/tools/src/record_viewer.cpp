@@ -66,72 +66,72 @@ RecordViewer::RecordViewer(suiteui::DialogSeam& dialogs, std::filesystem::path f
       dialogs_(dialogs),
       folder_(std::move(folder)),
       target_(target) {
-  ui_.SetupUi(this, &shafts_, &bearings_);
+  SetupUi();
   CreateConnections();
 }
 
-void RecordViewerUi::SetupUi(QWidget* form, QAbstractItemModel* shafts, QAbstractItemModel* bearings) {
-  form->setObjectName(QStringLiteral("frmView"));
-  form->setWindowTitle(Q(rec::kViewerCaptionInitial));
-  form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  form->setFont(suiteui::SongFont(10.5));
+void RecordViewer::SetupUi() {
+  setObjectName(QStringLiteral("frmView"));
+  setWindowTitle(Q(rec::kViewerCaptionInitial));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(suiteui::SongFont(10.5));
 
   for (int i = 0; i < 2; ++i) {
-    auto* label = new QLabel(form);
+    auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("lblItem_%1").arg(i));
     label->setFont(LineFont());
-    lblItem[static_cast<std::size_t>(i)] = label;
+    ui_.lblItem[static_cast<std::size_t>(i)] = label;
   }
-  lstGear = List(QStringLiteral("lstGear"), shafts, form);
-  lstBearing = List(QStringLiteral("lstBearing"), bearings, form);
-  lstBearing->hide();
+  ui_.lstGear = List(QStringLiteral("lstGear"), &shafts_, this);
+  ui_.lstBearing = List(QStringLiteral("lstBearing"), &bearings_, this);
+  ui_.lstBearing->hide();
   // The headers' columns start where the lists' text starts.
-  lblItem[0]->setIndent(lstGear->frameWidth() + lstGear->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  ui_.lblItem[0]->setIndent(ui_.lstGear->frameWidth() + ui_.lstGear->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
 
-  optParameter[1] = new QRadioButton(QStringLiteral("轴系参数"), form);
-  optParameter[1]->setObjectName(QStringLiteral("optParameter_1"));
-  optParameter[0] = new QRadioButton(QStringLiteral("轴承参数"), form);
-  optParameter[0]->setObjectName(QStringLiteral("optParameter_0"));
-  Label1 = new QLabel(QStringLiteral("关键值(d)"), form);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  txtDia = new QLineEdit(form);
-  txtDia->setObjectName(QStringLiteral("txtDia"));
-  txtDia->setMaximumWidth(Twips(1000));
-  suiteui::SetFixedGround(txtDia, QPalette::Base, kListGrey);
-  txtDia->setEnabled(false);
-  Label1->setBuddy(txtDia);
-  cmdSelect = ToolButton(QStringLiteral("筛 选"), QStringLiteral("cmdSelect"), kButtonTwips, form);
-  cmdSelect->setEnabled(false);
-  cmdExit = ToolButton(QStringLiteral("退 出>>"), QStringLiteral("cmdExit"), kButtonTwips, form);
+  ui_.optParameter[1] = new QRadioButton(QStringLiteral("轴系参数"), this);
+  ui_.optParameter[1]->setObjectName(QStringLiteral("optParameter_1"));
+  ui_.optParameter[0] = new QRadioButton(QStringLiteral("轴承参数"), this);
+  ui_.optParameter[0]->setObjectName(QStringLiteral("optParameter_0"));
+  ui_.Label1 = new QLabel(QStringLiteral("关键值(d)"), this);
+  ui_.Label1->setObjectName(QStringLiteral("Label1"));
+  ui_.txtDia = new QLineEdit(this);
+  ui_.txtDia->setObjectName(QStringLiteral("txtDia"));
+  ui_.txtDia->setMaximumWidth(Twips(1000));
+  suiteui::SetFixedGround(ui_.txtDia, QPalette::Base, kListGrey);
+  ui_.txtDia->setEnabled(false);
+  ui_.Label1->setBuddy(ui_.txtDia);
+  ui_.cmdSelect = ToolButton(QStringLiteral("筛 选"), QStringLiteral("cmdSelect"), kButtonTwips, this);
+  ui_.cmdSelect->setEnabled(false);
+  ui_.cmdExit = ToolButton(QStringLiteral("退 出>>"), QStringLiteral("cmdExit"), kButtonTwips, this);
 
-  mnuInput = new QMenu(QStringLiteral("读进数据"), form);
-  mnuInput->setObjectName(QStringLiteral("mnuInput"));
-  mnuInputShaft = mnuInput->addAction(QStringLiteral("->编  号"));
-  mnuInputShaft->setObjectName(QStringLiteral("mnuInputShaft"));
-  mnuInput->addSeparator();
-  mnuInputBearingA = mnuInput->addAction(QStringLiteral("->轴 承A"));
-  mnuInputBearingA->setObjectName(QStringLiteral("mnuInputBearingA"));
-  mnuInputBearingB = mnuInput->addAction(QStringLiteral("->轴 承B"));
-  mnuInputBearingB->setObjectName(QStringLiteral("mnuInputBearingB"));
+  ui_.mnuInput = new QMenu(QStringLiteral("读进数据"), this);
+  ui_.mnuInput->setObjectName(QStringLiteral("mnuInput"));
+  ui_.mnuInputShaft = ui_.mnuInput->addAction(QStringLiteral("->编  号"));
+  ui_.mnuInputShaft->setObjectName(QStringLiteral("mnuInputShaft"));
+  ui_.mnuInput->addSeparator();
+  ui_.mnuInputBearingA = ui_.mnuInput->addAction(QStringLiteral("->轴 承A"));
+  ui_.mnuInputBearingA->setObjectName(QStringLiteral("mnuInputBearingA"));
+  ui_.mnuInputBearingB = ui_.mnuInput->addAction(QStringLiteral("->轴 承B"));
+  ui_.mnuInputBearingB->setObjectName(QStringLiteral("mnuInputBearingB"));
 
   auto* headers = new QHBoxLayout;
   headers->setSpacing(0);
-  headers->addWidget(lblItem[0]);
-  headers->addWidget(lblItem[1], 1);
+  headers->addWidget(ui_.lblItem[0]);
+  headers->addWidget(ui_.lblItem[1], 1);
   auto* lists = new QGridLayout;  // both lists in one place, one shown at a time
-  lists->addWidget(lstGear, 0, 0);
-  lists->addWidget(lstBearing, 0, 0);
+  lists->addWidget(ui_.lstGear, 0, 0);
+  lists->addWidget(ui_.lstBearing, 0, 0);
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(Twips(120));
-  bottom->addWidget(optParameter[1]);
-  bottom->addWidget(optParameter[0]);
+  bottom->addWidget(ui_.optParameter[1]);
+  bottom->addWidget(ui_.optParameter[0]);
   bottom->addStretch(1);
-  bottom->addWidget(Label1);
-  bottom->addWidget(txtDia);
-  bottom->addWidget(cmdSelect);
-  bottom->addWidget(cmdExit);
-  auto* layout = new QVBoxLayout(form);
+  bottom->addWidget(ui_.Label1);
+  bottom->addWidget(ui_.txtDia);
+  bottom->addWidget(ui_.cmdSelect);
+  bottom->addWidget(ui_.cmdExit);
+  auto* layout = new QVBoxLayout(this);
   const int margin = Twips(15);
   layout->setContentsMargins(margin, margin, margin, Twips(90));
   layout->setSpacing(Twips(30));
@@ -143,13 +143,13 @@ void RecordViewerUi::SetupUi(QWidget* form, QAbstractItemModel* shafts, QAbstrac
 }
 
 void RecordViewer::CreateConnections() {
-  connect(ui_.optParameter[1], &QRadioButton::toggled, this, &RecordViewer::OnOptParameter1Toggled);
-  connect(ui_.optParameter[0], &QRadioButton::toggled, this, &RecordViewer::OnOptParameter0Toggled);
-  connect(ui_.cmdSelect, &QPushButton::clicked, this, &RecordViewer::OnCmdSelectClicked);
-  connect(ui_.cmdExit, &QPushButton::clicked, this, &RecordViewer::OnCmdExitClicked);
-  connect(ui_.mnuInputShaft, &QAction::triggered, this, &RecordViewer::OnMnuInputShaftTriggered);
-  connect(ui_.mnuInputBearingA, &QAction::triggered, this, &RecordViewer::OnMnuInputBearingATriggered);
-  connect(ui_.mnuInputBearingB, &QAction::triggered, this, &RecordViewer::OnMnuInputBearingBTriggered);
+  connect(ui_.optParameter[1], &QRadioButton::toggled, this, &RecordViewer::OnShaftViewToggled);
+  connect(ui_.optParameter[0], &QRadioButton::toggled, this, &RecordViewer::OnBearingViewToggled);
+  connect(ui_.cmdSelect, &QPushButton::clicked, this, &RecordViewer::OnFilterClicked);
+  connect(ui_.cmdExit, &QPushButton::clicked, this, &RecordViewer::OnExitClicked);
+  connect(ui_.mnuInputShaft, &QAction::triggered, this, &RecordViewer::OnPushShaftTriggered);
+  connect(ui_.mnuInputBearingA, &QAction::triggered, this, &RecordViewer::OnPushBearingATriggered);
+  connect(ui_.mnuInputBearingB, &QAction::triggered, this, &RecordViewer::OnPushBearingBTriggered);
   ui_.txtDia->installEventFilter(this);  // Enter filters and goes no further
   // The right button opens the pop-up menu and leaves the selection alone.
   ui_.lstGear->viewport()->installEventFilter(this);
@@ -165,7 +165,7 @@ bool RecordViewer::eventFilter(QObject* watched, QEvent* e) {
   if (watched == ui_.txtDia && e->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      OnTxtDiaEnter();
+      OnBoreEnter();
       return true;
     }
   }
@@ -225,11 +225,11 @@ void RecordViewer::PlaceBesideMainWindow() {
 
 void RecordViewer::OnWindowActivated() { ui_.cmdExit->setFocus(Qt::ActiveWindowFocusReason); }
 
-void RecordViewer::OnOptParameter1Toggled(bool checked) {
+void RecordViewer::OnShaftViewToggled(bool checked) {
   if (checked) ShowShaftView();
 }
 
-void RecordViewer::OnOptParameter0Toggled(bool checked) {
+void RecordViewer::OnBearingViewToggled(bool checked) {
   if (checked) ShowBearingView();
 }
 
@@ -274,12 +274,12 @@ void RecordViewer::LoadBearingList(const rec::BearingFilter& filter) {
 }
 
 void RecordViewer::ShowFailure(const rec::RecordError& error) {
-  suiteui::ShowMessage(dialogs_, this, kTitle, Q(error.Message()), suiteui::MessageIcon::Warning);
+  suiteui::ShowMessage(dialogs_, this, ProgramTitle(), Q(error.Message()), suiteui::MessageIcon::Warning);
 }
 
-void RecordViewer::OnCmdSelectClicked() { Filter(); }
+void RecordViewer::OnFilterClicked() { Filter(); }
 
-void RecordViewer::OnTxtDiaEnter() { Filter(); }
+void RecordViewer::OnBoreEnter() { Filter(); }
 
 void RecordViewer::Filter() {
   LoadBearingList(rec::ParseBearingFilter(U8(ui_.txtDia->text())));
@@ -301,7 +301,7 @@ int RecordViewer::SelectedRow(const QListView* list) {
   return selected.isEmpty() ? -1 : selected.front().row();
 }
 
-void RecordViewer::OnMnuInputShaftTriggered() {
+void RecordViewer::OnPushShaftTriggered() {
   const int row = SelectedRow(ui_.lstGear);
   if (row < 0) return;
   const QString number = Q(rec::ShaftPushNumber(shafts_.Records()[static_cast<std::size_t>(row)]));
@@ -309,9 +309,9 @@ void RecordViewer::OnMnuInputShaftTriggered() {
   target_.PushShaftNumber(number);
 }
 
-void RecordViewer::OnMnuInputBearingATriggered() { PushBearing(PushedBearing::A); }
+void RecordViewer::OnPushBearingATriggered() { PushBearing(PushedBearing::A); }
 
-void RecordViewer::OnMnuInputBearingBTriggered() { PushBearing(PushedBearing::B); }
+void RecordViewer::OnPushBearingBTriggered() { PushBearing(PushedBearing::B); }
 
 void RecordViewer::PushBearing(PushedBearing bearing) {
   const int row = SelectedRow(ui_.lstBearing);
@@ -319,6 +319,6 @@ void RecordViewer::PushBearing(PushedBearing bearing) {
   target_.PushBearing(bearing, rec::BearingPushTexts(bearings_.Records()[static_cast<std::size_t>(row)]));
 }
 
-void RecordViewer::OnCmdExitClicked() { hide(); }
+void RecordViewer::OnExitClicked() { hide(); }
 
 }  // namespace taliset::tools

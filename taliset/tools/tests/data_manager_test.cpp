@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "suitetest/accessible_names.h"
 #include "suiteui/dialogs.h"
 #include "tools_fixture.h"
 
@@ -402,6 +403,23 @@ TEST_F(DataManagerTest, AFailedRewriteKeepsTheFileTheListAndWhatWasTyped) {
   window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
+}  // namespace taliset::tools
+
+namespace taliset::tools {
+namespace {
+
+// Every box is heard as the label in front of it, the type list too.
+TEST_F(DataManagerTest, ScreenReadersHearEveryBoxByItsOwnLabel) {
+  Open({});
+  EXPECT_EQ(suitetest::InputBoxCount(*window), 9);
+  EXPECT_EQ(suitetest::InputsNotNamedByTheirLabels(*window), QStringList{});
+  EXPECT_EQ(suitetest::AccessibleName(Bearing(0)), QStringLiteral("型号"));
+  EXPECT_EQ(suitetest::AccessibleName(Type_()), QStringLiteral("类型"));
+  EXPECT_EQ(suitetest::AccessibleName(Bearing(4)), QStringLiteral("Cr"));
+  EXPECT_EQ(suitetest::AccessibleName(Parameter(1)), QStringLiteral("D"));
 }
 
 }  // namespace

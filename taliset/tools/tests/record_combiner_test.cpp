@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "suitetest/accessible_names.h"
 #include "suiteui/dialogs.h"
 #include "tools_fixture.h"
 
@@ -174,6 +175,20 @@ TEST_F(RecordCombinerTest, StopsAtTheRecordLimitAndReportsFailures) {
   EXPECT_EQ(dialogs.messages[1].title, "Taliset");
   EXPECT_TRUE(dialogs.messages[1].text.contains(QString::fromStdString(folder.Catalogue().string())));
   EXPECT_TRUE(View().isEmpty());
+}
+
+}  // namespace
+}  // namespace taliset::tools
+
+namespace taliset::tools {
+namespace {
+
+TEST_F(RecordCombinerTest, ScreenReadersHearBothPathBoxesByTheirLabels) {
+  Open({kNsk});
+  EXPECT_EQ(suitetest::InputBoxCount(*window), 2);
+  EXPECT_EQ(suitetest::InputsNotNamedByTheirLabels(*window), QStringList{});
+  EXPECT_EQ(suitetest::AccessibleName(Box("txtResource")), QStringLiteral("源文件"));
+  EXPECT_EQ(suitetest::AccessibleName(Box("txtDestination")), QStringLiteral("目标文件"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "suitetest/pointer.h"
+#include "suitetest/accessible_names.h"
 #include "suiteui/dialogs.h"
 #include "tools_fixture.h"
 
@@ -449,6 +450,21 @@ TEST_F(RecordViewerTest, StandsLeftOfAMainWindowThatLeavesNoRoomOnTheRight) {
   EXPECT_LT(window->frameGeometry().right(), main.frame.left());
   EXPECT_GE(window->frameGeometry().left(), free.left());
   EXPECT_EQ(window->frameGeometry().top(), main.frame.top());
+}
+
+}  // namespace
+}  // namespace taliset::tools
+
+namespace taliset::tools {
+namespace {
+
+// The bore box is the viewer's only input box, heard by its label in both views.
+TEST_F(RecordViewerTest, ScreenReadersHearTheBoreBoxByItsLabel) {
+  Open();
+  EXPECT_EQ(suitetest::InputBoxCount(*window), 1);
+  EXPECT_EQ(suitetest::InputsNotNamedByTheirLabels(*window), QStringList{});
+  ClickOption(0);
+  EXPECT_EQ(suitetest::AccessibleName(Dia()), QStringLiteral("关键值(d)"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
+#include "suiteui/data_folder.h"
 #include "talisetui/main_window.h"
 
 namespace {
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     int width = 0, height = 0;
     if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) == 2) window->resize(width, height);
   } else {
-    window = std::make_unique<taliset::MainWindow>(dialogs);
+    window = std::make_unique<taliset::MainWindow>(dialogs, suiteui::DataFolder(QStringLiteral("taliset")));
   }
   FirstFrame frame(clock, *window);
   app.installEventFilter(&frame);  // ahead of the program's own filters

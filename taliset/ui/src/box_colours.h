@@ -1,6 +1,6 @@
 // The look the main window's construction and its working look after
-// printing share: the grounds of the text boxes, and the mark of the
-// quantities that must not be zero.
+// printing share: the grounds of the text boxes (shared with the tool
+// windows), and the mark of the quantities that must not be zero.
 #pragma once
 
 #include <QColor>
@@ -9,11 +9,9 @@
 #include <QWidget>
 
 #include "suiteui/grounds.h"
+#include "tools/look.h"
 
 namespace taliset {
-
-inline const QColor kLightCyan(192, 255, 255);   // the three key boxes
-inline const QColor kLightGreen(192, 255, 192);  // the numeric boxes
 
 // The labels (and the result frame's caption) of the quantities that must
 // not be zero are written in the desktop's highlight colour.

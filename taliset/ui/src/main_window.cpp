@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/bearing_type.h"
 #include "box_colours.h"
@@ -94,7 +95,7 @@ QPushButton* Button(const char* name, const QString& caption) {
 
 }  // namespace
 
-QString MainWindow::Caption() { return QStringLiteral("Taliset"); }
+QString MainWindow::Caption() { return ProgramTitle(); }
 
 MainWindow::MainWindow(suiteui::DialogSeam& dialogs, const QString& dataFolder, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), dataFolder_(QFile::encodeName(dataFolder).toStdString()) {
@@ -102,6 +103,7 @@ MainWindow::MainWindow(suiteui::DialogSeam& dialogs, const QString& dataFolder, 
   setWindowTitle(Caption());
   SetupUi();
   CreateActions();
+  BindButtonsToActions();
   CreateMenus();
   CreateConnections();
   SetTabOrder();
@@ -129,6 +131,8 @@ void MainWindow::SetupUi() {
   ui_.chkWeight->setObjectName(QStringLiteral("chkWeight"));
   ui_.chkWeight->setToolTip(QStringLiteral("默认A端朝下"));
   ui_.txtWeight = NumberBox(QStringLiteral("txtWeight"), {}, QStringLiteral("单位:Kg"));
+  // The check box in front of it is its label; only a QLabel can be a buddy.
+  ui_.txtWeight->setAccessibleName(ui_.chkWeight->text());
   weight->addWidget(ui_.chkWeight);
   weight->addWidget(ui_.txtWeight, 1);
   gearColumn->addLayout(weight);
@@ -187,7 +191,11 @@ QWidget* MainWindow::BuildParameterFrame() {
   ui_.txtParameter[2] = NumberBox(Indexed("txtParameter", 2));
   ui_.txtParameter[3] = NumberBox(Indexed("txtParameter", 3));
   ui_.txtParameter[4] = NumberBox(Indexed("txtParameter", 4), QStringLiteral("180"));
-  for (int i = 0; i < 5; ++i) grid->addWidget(ui_.txtParameter[static_cast<std::size_t>(i)], i, 1);
+  for (int i = 0; i < 5; ++i) {
+    QLineEdit* box = ui_.txtParameter[static_cast<std::size_t>(i)];
+    grid->addWidget(box, i, 1);
+    ui_.lblParameter[static_cast<std::size_t>(rows[i].name)]->setBuddy(box);  // its name for screen readers
+  }
   for (int highlighted : {1, 2, 4}) MarkRequired(ui_.lblParameter[static_cast<std::size_t>(highlighted)]);
   grid->setColumnStretch(1, 1);
   return ui_.fraParameter;
@@ -247,6 +255,8 @@ QWidget* MainWindow::BuildGearFrame() {
     grid->addWidget(ui_.txtGear[static_cast<std::size_t>(row)], row, 1);
     grid->addWidget(ui_.lblGear[static_cast<std::size_t>(7 - row)], row, 2);
     grid->addWidget(ui_.txtGear[static_cast<std::size_t>(4 + row)], row, 3);
+    ui_.lblGear[static_cast<std::size_t>(row)]->setBuddy(ui_.txtGear[static_cast<std::size_t>(row)]);
+    ui_.lblGear[static_cast<std::size_t>(7 - row)]->setBuddy(ui_.txtGear[static_cast<std::size_t>(4 + row)]);
   }
 
   const char* frameCaptions[2] = {"1轮轴向力", "2轮轴向力"};
@@ -308,6 +318,7 @@ QWidget* MainWindow::BuildBearingFrame(Bearing bearing) {
     grid->addWidget(boxes[static_cast<std::size_t>(i)], i + 1, 1);
   }
   grid->addWidget(labels[6], 5, 2);
+  for (std::size_t i = 0; i < boxes.size(); ++i) labels[i]->setBuddy(boxes[i]);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(6, 1);
   return frame;
@@ -359,6 +370,22 @@ void MainWindow::CreateActions() {
   ui_.Test = action("Test", QStringLiteral("详细计算数据"));
 }
 
+// A command is its action: the menu item shows it, and the button beside it
+// triggers it and is enabled exactly when it is, so a command's enabled rule
+// is set in one place.
+void MainWindow::BindButtonsToActions() {
+  const std::pair<QPushButton*, QAction*> bound[] = {
+      {ui_.cmdView, ui_.mnuView},           {ui_.cmdCompute, ui_.mnuCompute},
+      {ui_.cmdSaveResult, ui_.mnuSaveResult}, {ui_.cmdSaveParameter, ui_.mnuSaveParameter},
+      {ui_.cmdClear, ui_.mnuClear},         {ui_.cmdExit, ui_.mnuExit},
+  };
+  for (const auto& [button, action] : bound) {
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+    button->setEnabled(action->isEnabled());
+  }
+}
+
 void MainWindow::CreateMenus() {
   ui_.MnuOperation = menuBar()->addMenu(QStringLiteral("操 作(&O)"));
   ui_.MnuOperation->setObjectName(QStringLiteral("MnuOperation"));
@@ -374,19 +401,14 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::CreateConnections() {
-  connect(ui_.cmdCompute, &QPushButton::clicked, this, &MainWindow::OnComputeClicked);
+  // The buttons trigger their actions (BindButtonsToActions).
   connect(ui_.mnuCompute, &QAction::triggered, this, &MainWindow::OnComputeClicked);
-  connect(ui_.cmdClear, &QPushButton::clicked, this, &MainWindow::OnClearClicked);
   connect(ui_.mnuClear, &QAction::triggered, this, &MainWindow::OnClearClicked);
-  connect(ui_.cmdView, &QPushButton::clicked, this, &MainWindow::OnViewClicked);
   connect(ui_.mnuView, &QAction::triggered, this, &MainWindow::OnViewClicked);
-  connect(ui_.cmdSaveParameter, &QPushButton::clicked, this, &MainWindow::OnSaveParameterClicked);
   connect(ui_.mnuSaveParameter, &QAction::triggered, this, &MainWindow::OnSaveParameterClicked);
-  connect(ui_.cmdSaveResult, &QPushButton::clicked, this, &MainWindow::OnSaveResultClicked);
   connect(ui_.mnuSaveResult, &QAction::triggered, this, &MainWindow::OnSaveResultClicked);
   connect(ui_.mnuExportPdf, &QAction::triggered, this, &MainWindow::OnExportPdfClicked);
   connect(ui_.mnuPrintReport, &QAction::triggered, this, &MainWindow::OnPrintReportClicked);
-  connect(ui_.cmdExit, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
   connect(ui_.mnuExit, &QAction::triggered, this, &MainWindow::OnExitClicked);
   connect(ui_.mnuToolsCombiner, &QAction::triggered, this, &MainWindow::OnToolsCombinerClicked);
   connect(ui_.mnuToolsEditer, &QAction::triggered, this, &MainWindow::OnToolsEditerClicked);

@@ -96,37 +96,33 @@ void MainWindow::ShowInformation(std::string_view text) {
   suiteui::ShowMessage(dialogs_, this, Q(kMessageTitle), Q(text), suiteui::MessageIcon::Information);
 }
 
-void MainWindow::SetResultCaption(ResultLabel label, std::string_view caption) {
-  (label == ResultLabel::lblResultA ? ui_.lblResultA : ui_.lblResultB)->setText(Q(caption));
+void MainWindow::SetLifeCaption(LifeOf bearing, std::string_view caption) {
+  (bearing == LifeOf::BearingA ? ui_.lblResultA : ui_.lblResultB)->setText(Q(caption));
 }
 
-void MainWindow::EnableCommand(ResultCommand command) {
-  switch (command) {
-    case ResultCommand::cmdSaveResult: ui_.cmdSaveResult->setEnabled(true); break;
-    case ResultCommand::cmdSaveParameter: ui_.cmdSaveParameter->setEnabled(true); break;
-    case ResultCommand::Test: ui_.Test->setEnabled(true); break;
-    case ResultCommand::mnuSaveResult: SetSaveResultMenuEnabled(true); break;
-    case ResultCommand::mnuSaveParameter: ui_.mnuSaveParameter->setEnabled(true); break;
+void MainWindow::OfferResult(ResultUse use) {
+  switch (use) {
+    case ResultUse::ResultReport: SetResultReportEnabled(true); break;
+    case ResultUse::SaveParameters: SetSaveParameterEnabled(true); break;
+    case ResultUse::DetailedExport: ui_.Test->setEnabled(true); break;
   }
 }
 
 void MainWindow::SetSaveResultEnabled(bool enabled) {
   // The result report, the detailed export and the calculation report all
   // write the last run.
-  ui_.cmdSaveResult->setEnabled(enabled);
-  SetSaveResultMenuEnabled(enabled);
+  SetResultReportEnabled(enabled);
   ui_.Test->setEnabled(enabled);
 }
 
-void MainWindow::SetSaveResultMenuEnabled(bool enabled) {
-  ui_.mnuSaveResult->setEnabled(enabled);
+void MainWindow::SetResultReportEnabled(bool enabled) {
+  ui_.mnuSaveResult->setEnabled(enabled);  // and the button 保存结果 with it
   ui_.mnuExportPdf->setEnabled(enabled);
   ui_.mnuPrintReport->setEnabled(enabled);
 }
 
 void MainWindow::SetSaveParameterEnabled(bool enabled) {
-  ui_.cmdSaveParameter->setEnabled(enabled);
-  ui_.mnuSaveParameter->setEnabled(enabled);
+  ui_.mnuSaveParameter->setEnabled(enabled);  // and the button 保存参数 with it
 }
 
 // ----------------------------------------------------- change reactions --

@@ -13,6 +13,7 @@
 #include "box_colours.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/grounds.h"
+#include "talisetui/key_box.h"
 #include "talisetui/shaft_diagram.h"
 
 namespace taliset {
@@ -20,12 +21,6 @@ namespace taliset {
 namespace {
 
 const QColor kWhite(255, 255, 255);
-
-bool IsKeyBox(const QLineEdit* box) {
-  const QString name = box->objectName();
-  return name == QLatin1String("txtParameter_0") || name == QLatin1String("txtBearingA_0") ||
-         name == QLatin1String("txtBearingB_0");
-}
 
 // A ground of the look: white with dark text when printable; otherwise the
 // desktop's ground and text (the system colours "border grey" for windows
@@ -62,7 +57,7 @@ void ApplyLook(QMainWindow& window, bool printable) {
       if (printable || box->objectName() == QLatin1String("txtWeight"))
         Ground(box, QPalette::Base, printable);
       else
-        suiteui::SetFixedGround(box, QPalette::Base, IsKeyBox(box) ? kLightCyan : kLightGreen);
+        suiteui::SetFixedGround(box, QPalette::Base, qobject_cast<KeyBox*>(box) ? kLightCyan : kLightGreen);
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
       Ground(list, QPalette::Base, printable);
       Ground(list, QPalette::Button, printable);
@@ -84,7 +79,7 @@ void ApplyPrintableLook(QMainWindow& window) { ApplyLook(window, true); }
 void ApplyWorkingLook(QMainWindow& window) { ApplyLook(window, false); }
 
 void PrintMainWindow(suiteui::DialogSeam& dialogs, QMainWindow& window) {
-  const QString title = QStringLiteral("Taliset");
+  const QString title = ProgramTitle();
   ApplyPrintableLook(window);
   const suiteui::MessageAnswer answer =
       dialogs.Message(&window, {title, QStringLiteral("确定要打印当前窗口?"), suiteui::MessageIcon::Information,

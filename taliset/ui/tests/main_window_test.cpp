@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "suitetest/accessible_names.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/help.h"
@@ -66,8 +67,9 @@ class MainWindowTest : public ::testing::Test, protected testing::MainWindowCont
     return states;
   }
 
+  QTemporaryDir folder;  // the window's data folder
   suiteui::ScriptedDialogs dialogs;
-  MainWindow window{dialogs};
+  MainWindow window{dialogs, folder.path()};
 };
 
 const std::vector<bool> kAllOff(5, false);
@@ -485,6 +487,55 @@ TEST_F(MainWindowTest, ShaftDiagramIsTheSameBeforeAndAfterAComputation) {
   EXPECT_EQ(picture->grab().toImage(), before);
   picture->repaint();
   EXPECT_EQ(picture->grab().toImage(), before);
+}
+
+// Each button is its menu command: a click triggers the action once (so the
+// command runs once), and the button is enabled exactly when the action is.
+TEST_F(MainWindowTest, EachButtonTriggersItsActionOnceAndFollowsItsEnabledState) {
+  const struct {
+    const char* button;
+    const char* action;
+  } pairs[] = {{"cmdView", "mnuView"},         {"cmdCompute", "mnuCompute"}, {"cmdSaveResult", "mnuSaveResult"},
+               {"cmdSaveParameter", "mnuSaveParameter"}, {"cmdClear", "mnuClear"},   {"cmdExit", "mnuExit"}};
+  for (const auto& p : pairs) {
+    QAction* action = Action(p.action);
+    QPushButton* button = Button(p.button);
+    action->setEnabled(false);
+    EXPECT_FALSE(button->isEnabled()) << p.button;
+    action->setEnabled(true);
+    EXPECT_TRUE(button->isEnabled()) << p.button;
+  }
+  for (const auto& p : pairs) {
+    if (QByteArray(p.button) == "cmdExit" || QByteArray(p.button) == "cmdView") continue;  // leave the window be
+    Action(p.action)->setEnabled(true);  // a failed compute before has disabled the save commands
+    int triggered = 0;
+    const auto counting = QObject::connect(Action(p.action), &QAction::triggered, [&triggered] { ++triggered; });
+    dialogs.saveAnswers.push_back(QString());  // a save dialog, if one opens, is cancelled
+    Click(p.button);
+    QObject::disconnect(counting);
+    EXPECT_EQ(triggered, 1) << p.button;
+  }
+}
+
+// A screen reader hears each box by the label in front of it, not by the
+// frame around it.  The weight box's label is the check box before it; the
+// type lists have none and are heard by their bearing's frame.
+TEST_F(MainWindowTest, ScreenReadersHearEveryBoxByItsOwnLabel) {
+  EXPECT_EQ(suitetest::InputBoxCount(window), 26);
+  EXPECT_EQ(suitetest::InputsNotNamedByTheirLabels(window, {{QStringLiteral("cboTypeA"), QStringLiteral("A 轴承参数")},
+                                                            {QStringLiteral("cboTypeB"), QStringLiteral("B 轴承参数")},
+                                                            {QStringLiteral("txtWeight"),
+                                                             QStringLiteral("考虑轴向自重影响 G=")}}),
+            QStringList{});
+  const struct {
+    const char* box;
+    const char* name;
+  } heard[] = {
+      {"txtParameter_0", "编 号"}, {"txtParameter_1", "功率(P)"}, {"txtParameter_3", "跨距(L)"},
+      {"txtParameter_4", "夹角(a)"}, {"txtGear_3", "α1"},        {"txtGear_4", "L2"},
+      {"txtGear_7", "α2"},         {"txtBearingB_0", "型号"},    {"txtBearingA_4", "Cr"},
+  };
+  for (const auto& h : heard) EXPECT_EQ(suitetest::AccessibleName(Box(h.box)), QString::fromUtf8(h.name)) << h.box;
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class ReportWindowTest : public ::testing::Test, protected testing::MainWindowCo
 
   QTemporaryDir folder;
   suiteui::ScriptedDialogs dialogs;
-  MainWindow window{dialogs};
+  MainWindow window{dialogs, folder.path()};
 };
 
 // Each input of reference case 1 on the line of its row, as typed.
@@ -319,7 +319,8 @@ TEST(TalisetRealPrinter, CalculationReportArrivesAsAPdf) {
   if (!printer) GTEST_SKIP() << "SUITE_CUPS_PDF_DIR is not set: no PDF printer was set up (scripts/cups-pdf.sh)";
   suitetest::UserLocale guard(suitetest::UserLocale::FullStop());
   suiteui::QtDialogs dialogs;
-  MainWindow window(dialogs);
+  QTemporaryDir folder;
+  MainWindow window(dialogs, folder.path());
   ASSERT_TRUE(suitetest::ShowActive(window));
   for (const testing::Entry& e : testing::kCase1) {
     QLineEdit* box = suitetest::Control<QLineEdit>(&window, QString::fromLatin1(e.box));

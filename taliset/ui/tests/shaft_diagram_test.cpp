@@ -67,8 +67,27 @@ TEST(ShaftDiagram, LabelsUprightBelowAndRightOfTheirCorners) {
   EXPECT_TRUE(AnyDark(image, QRect(Px(-50), Py(300), 15, 20)));
 }
 
-TEST(ShaftDiagram, SamePictureEveryTime) {
-  EXPECT_EQ(Draw(), Draw());
+// Into a rectangle that neither starts at the corner nor has the scale
+// above: 780 x 560 pixels at (100, 50), so one pixel is 5 user units, x = -500
+// at pixel column 100 and y = 1200 at pixel row 50.  The shaft axis A..B is
+// one unbroken line from column 200 to column 780 on row 290, gear 2 one
+// from row 170 to row 410 in column 600, and nothing is drawn outside the
+// rectangle.
+TEST(ShaftDiagram, DrawnIntoAnyRectangleAtItsPlaceAndScale) {
+  QImage image(1000, 700, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    DrawShaftDiagram(painter, QRectF(100, 50, 780, 560));
+  }
+  for (int x = 201; x <= 779; ++x) ASSERT_TRUE(Dark(image, x, 290)) << "axis, column " << x;
+  for (int x : {150, 195, 785, 870}) EXPECT_FALSE(Dark(image, x, 290)) << "beyond the supports, column " << x;
+  for (int y = 171; y <= 409; ++y) ASSERT_TRUE(Dark(image, 600, y)) << "gear 2, row " << y;
+  for (int y : {160, 420}) EXPECT_FALSE(Dark(image, 600, y)) << "beyond gear 2, row " << y;
+  EXPECT_FALSE(AnyDark(image, QRect(0, 0, 1000, 50)));    // above
+  EXPECT_FALSE(AnyDark(image, QRect(0, 610, 1000, 90)));  // below
+  EXPECT_FALSE(AnyDark(image, QRect(0, 0, 100, 700)));    // left
+  EXPECT_FALSE(AnyDark(image, QRect(880, 0, 120, 700)));  // right
 }
 
 }  // namespace

@@ -65,8 +65,9 @@ class WindowPrintTest : public ::testing::Test {
     EXPECT_EQ(Ground("txtWeight"), QApplication::palette().color(QPalette::Base));
   }
 
+  QTemporaryDir folder;  // the window's data folder
   WatchingDialogs dialogs;
-  MainWindow window{dialogs};
+  MainWindow window{dialogs, folder.path()};
 };
 
 TEST_F(WindowPrintTest, CancelPrintsNothingAndRestoresTheLook) {
@@ -143,7 +144,8 @@ TEST(TalisetRealPrinter, ReferenceCaseWindowArrivesAsAPdf) {
   if (!printer) GTEST_SKIP() << "SUITE_CUPS_PDF_DIR is not set: no PDF printer was set up (scripts/cups-pdf.sh)";
   suitetest::UserLocale guard(suitetest::UserLocale::FullStop());
   RealPrinterSayingOk dialogs;
-  MainWindow window(dialogs);
+  QTemporaryDir folder;
+  MainWindow window(dialogs, folder.path());
   ASSERT_TRUE(suitetest::ShowActive(window));
   for (const testing::Entry& e : testing::kCase1) {
     QLineEdit* box = Control<QLineEdit>(&window, QString::fromLatin1(e.box));

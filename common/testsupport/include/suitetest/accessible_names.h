@@ -11,7 +11,9 @@ class QWidget;
 
 namespace suitetest {
 
-// The name assistive technology reads for `widget` (QAccessible::Name).
+// The name assistive technology reads for `widget` (QAccessible::Name; for
+// a drop-down list, which Qt names by its shown entry on Linux, the name of
+// the label it is labelled by).
 QString AccessibleName(QWidget* widget);
 
 // The text of the label whose buddy `box` is (without '&'), or a null

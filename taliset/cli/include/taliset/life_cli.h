@@ -15,7 +15,8 @@ namespace taliset {
 const designcalc::Calculation& LifeCalculation();
 
 // The folder where an installed taliset keeps gear.sav and bearing.sav for
-// this user: $XDG_DATA_HOME/taliset, or ~/.local/share/taliset.
+// this user (files::UserDataFolder): $XDG_DATA_HOME/taliset, or
+// ~/.local/share/taliset.
 std::filesystem::path DefaultDataFolder();
 
 // The columns of a CSV table of stored shaft systems.

@@ -74,8 +74,8 @@ class MainWindowModel : private LifeReporter {
   bool IsEnabled(const std::string& box) const;
 
   void ShowInformation(std::string_view text) override;
-  void SetResultCaption(ResultLabel label, std::string_view caption) override;
-  void EnableCommand(ResultCommand command) override;
+  void SetLifeCaption(LifeOf bearing, std::string_view caption) override;
+  void OfferResult(ResultUse use) override;
 
   numtext::NumberLocale locale_;
   ShaftSystemState state_;

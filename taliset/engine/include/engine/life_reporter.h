@@ -1,5 +1,7 @@
-// What the life calculation tells the main window: information messages,
-// the two result captions and the commands that a finished run enables.
+// What the life calculation tells whoever shows it: information messages,
+// the caption of each bearing's life and the uses a finished run's results
+// are now good for.  It speaks of quantities; which control shows what is
+// the window's matter.
 #pragma once
 
 #include <string>
@@ -11,18 +13,21 @@ namespace taliset {
 // Title of every information message of the calculation.
 inline constexpr std::string_view kMessageTitle = "Taliset";
 
-enum class ResultLabel { lblResultA, lblResultB };
+// The bearing whose life a caption gives.
+enum class LifeOf { BearingA, BearingB };
 
-// The commands that need a finished computation, in the order it enables them.
-enum class ResultCommand { cmdSaveResult, cmdSaveParameter, Test, mnuSaveResult, mnuSaveParameter };
+// What a finished computation's results may be used for, in the order a
+// completed run offers them: the result report (and the calculation report),
+// the shaft system's parameters as a record, the detailed calculation data.
+enum class ResultUse { ResultReport, SaveParameters, DetailedExport };
 
 class LifeReporter {
  public:
   virtual ~LifeReporter() = default;
   // A modal information box titled kMessageTitle with one OK button.
   virtual void ShowInformation(std::string_view text) = 0;
-  virtual void SetResultCaption(ResultLabel label, std::string_view caption) = 0;
-  virtual void EnableCommand(ResultCommand command) = 0;
+  virtual void SetLifeCaption(LifeOf bearing, std::string_view caption) = 0;
+  virtual void OfferResult(ResultUse use) = 0;
 };
 
 // Keeps everything it is told, in order; for tests and for callers that want
@@ -30,30 +35,30 @@ class LifeReporter {
 class RecordingReporter : public LifeReporter {
  public:
   struct Event {
-    enum class Kind { Information, Caption, Enable } kind;
-    std::string text;                                     // message or caption
-    ResultLabel label = ResultLabel::lblResultA;          // Caption only
-    ResultCommand command = ResultCommand::cmdSaveResult;  // Enable only
+    enum class Kind { Information, Caption, Offer } kind;
+    std::string text;                          // message or caption
+    LifeOf bearing = LifeOf::BearingA;         // Caption only
+    ResultUse use = ResultUse::ResultReport;  // Offer only
   };
 
   void ShowInformation(std::string_view text) override {
     events.push_back({Event::Kind::Information, std::string(text)});
     messages.emplace_back(text);
   }
-  void SetResultCaption(ResultLabel label, std::string_view caption) override {
-    events.push_back({Event::Kind::Caption, std::string(caption), label});
-    (label == ResultLabel::lblResultA ? captionA : captionB) = std::string(caption);
+  void SetLifeCaption(LifeOf bearing, std::string_view caption) override {
+    events.push_back({Event::Kind::Caption, std::string(caption), bearing});
+    (bearing == LifeOf::BearingA ? captionA : captionB) = std::string(caption);
   }
-  void EnableCommand(ResultCommand command) override {
-    events.push_back({Event::Kind::Enable, {}, ResultLabel::lblResultA, command});
-    enabled.push_back(command);
+  void OfferResult(ResultUse use) override {
+    events.push_back({Event::Kind::Offer, {}, LifeOf::BearingA, use});
+    offered.push_back(use);
   }
 
   std::vector<Event> events;
   std::vector<std::string> messages;
   std::string captionA;  // last caption set, empty if none
   std::string captionB;
-  std::vector<ResultCommand> enabled;
+  std::vector<ResultUse> offered;
 };
 
 }  // namespace taliset

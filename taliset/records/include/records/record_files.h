@@ -204,8 +204,9 @@ RecordResult<std::size_t> LocateBearing(const std::filesystem::path& path, std::
 // Replaces the whole file `target` by `records`, in order.  The records are
 // written to `temp` (created or emptied), flushed to disk, and `temp` is then
 // renamed over `target`, so at every moment `target` holds either the old or
-// the new catalogue in full.  On failure `target` is untouched and `temp` is
-// removed.  Gives the number of records written.
+// the new catalogue in full; a catalogue that exists keeps its permission
+// bits (files::WriteFileAtomicallyThrough).  On failure `target` is
+// untouched and `temp` is removed.  Gives the number of records written.
 RecordResult<std::size_t> RewriteBearingFile(const std::filesystem::path& target,
                                              const std::filesystem::path& temp,
                                              const std::vector<BearingRecord>& records);

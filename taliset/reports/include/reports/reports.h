@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/life_engine.h"
 #include "engine/shaft_state.h"
 
 namespace taliset::reports {
@@ -34,8 +35,8 @@ class GbkLineWriter {
 // when the line is already at or past the column.
 std::string ColumnItem(std::string_view lineSoFar, std::size_t column);
 
-// Written in place of a life the last run could not form.
-inline constexpr std::string_view kLifeNotComputable = "无法计算";
+// A life the last run could not form is written as kLifeNotComputable
+// (engine/life_engine.h), as the window's caption gives it.
 
 // The nineteen lines of the result report.  `number` is the current text of
 // the record-number box, `shortDate` today's date in the user's short date

@@ -47,24 +47,6 @@ class CatalogueListModel : public QAbstractListModel {
   std::vector<BearingRecord> records_;
 };
 
-// Every control of the window, built in one place.
-struct DataManagerUi {
-  QLabel* lblItem = nullptr;        // column header
-  QListView* lstBearing = nullptr;  // one line per catalogue record
-  QGroupBox* fraBearing = nullptr;
-  QComboBox* cboBearing = nullptr;  // bearing type
-  std::array<QLineEdit*, 5> txtBearing{};    // model, e, Y1, Y2, Cr
-  std::array<QLabel*, 6> lblBearing{};       // 类型, e, Y1, Y2, Cr, 型号
-  QGroupBox* Frame1 = nullptr;
-  std::array<QLineEdit*, 3> txtParameter{};  // d, D, B
-  std::array<QLabel*, 3> lblParameter{};
-  QPushButton* cmdEdit = nullptr;    // 编辑
-  QPushButton* cmdAdd = nullptr;     // 增加
-  QPushButton* cmdUpdate = nullptr;  // 更新
-
-  void SetupUi(QWidget* form, QAbstractItemModel* list);
-};
-
 class DataManager : public QWidget {
   Q_OBJECT
 
@@ -81,16 +63,33 @@ class DataManager : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // Every control of the window, built in one place.
+  struct Ui {
+    QLabel* lblItem = nullptr;        // column header
+    QListView* lstBearing = nullptr;  // one line per catalogue record
+    QGroupBox* fraBearing = nullptr;
+    QComboBox* cboBearing = nullptr;  // bearing type
+    std::array<QLineEdit*, 5> txtBearing{};    // model, e, Y1, Y2, Cr
+    std::array<QLabel*, 6> lblBearing{};       // 类型, e, Y1, Y2, Cr, 型号
+    QGroupBox* Frame1 = nullptr;
+    std::array<QLineEdit*, 3> txtParameter{};  // d, D, B
+    std::array<QLabel*, 3> lblParameter{};
+    QPushButton* cmdEdit = nullptr;    // 编辑
+    QPushButton* cmdAdd = nullptr;     // 增加
+    QPushButton* cmdUpdate = nullptr;  // 更新
+  };
+
+  void SetupUi();
   void CreateConnections();
 
   void OnWindowActivated();
-  void OnLstBearingClicked(const QModelIndex& index);
-  void OnLstBearingCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
-  void OnCmdAddClicked();
-  void OnCmdEditClicked();
-  void OnCmdUpdateClicked();
-  void OnTxtBearing0FocusOut();
-  void OnTxtBearing0ReturnPressed();
+  void OnLineClicked(const QModelIndex& index);
+  void OnCurrentLineChanged(const QModelIndex& current, const QModelIndex& previous);
+  void OnAddClicked();     // 增加
+  void OnEditClicked();    // 编辑
+  void OnUpdateClicked();  // 更新
+  void OnModelLeft();      // the model box loses the focus
+  void OnModelEnter();     // Enter in the model box
 
   // Reads bearing.sav into the list.  A failure is reported once (not on
   // every activation) and leaves the catalogue marked as not loaded, so that
@@ -107,7 +106,7 @@ class DataManager : public QWidget {
   QLineEdit* BoxOf(int catalogueBox) const;
   void Refuse(QLineEdit* box, const QString& message);
 
-  DataManagerUi ui_;
+  Ui ui_;
   CatalogueListModel list_;
   suiteui::DialogSeam& dialogs_;
   const std::filesystem::path folder_;

@@ -18,20 +18,6 @@ class DialogSeam;
 
 namespace taliset::tools {
 
-// Every control of the window, built in one place.
-struct RecordCombinerUi {
-  QGroupBox* fraFiles = nullptr;
-  std::array<QLabel*, 2> Label1{};  // 源文件, 目标文件
-  QLineEdit* txtResource = nullptr;     // the chosen source
-  QPushButton* cmdOpenFile = nullptr;   // <<<
-  QLineEdit* txtDestination = nullptr;  // bearing.sav
-  QLabel* lblView = nullptr;            // record counts
-  QPushButton* cmdStart = nullptr;      // 开 始
-  QPushButton* cmdExit = nullptr;       // 退 出>>
-
-  void SetupUi(QWidget* form);
-};
-
 class RecordCombiner : public QWidget {
   Q_OBJECT
 
@@ -41,14 +27,27 @@ class RecordCombiner : public QWidget {
   RecordCombiner(suiteui::DialogSeam& dialogs, std::filesystem::path folder, QWidget* parent = nullptr);
 
  private:
+  // Every control of the window, built in one place.
+  struct Ui {
+    QGroupBox* fraFiles = nullptr;
+    std::array<QLabel*, 2> Label1{};  // 源文件, 目标文件
+    QLineEdit* txtResource = nullptr;     // the chosen source
+    QPushButton* cmdOpenFile = nullptr;   // <<<
+    QLineEdit* txtDestination = nullptr;  // bearing.sav
+    QLabel* lblView = nullptr;            // record counts
+    QPushButton* cmdStart = nullptr;      // 开 始
+    QPushButton* cmdExit = nullptr;       // 退 出>>
+  };
+
+  void SetupUi();
   void CreateConnections();
 
-  void OnCmdOpenFileClicked();
-  void OnTxtResourceTextChanged();
-  void OnCmdStartClicked();
-  void OnCmdExitClicked();
+  void OnChooseSourceClicked();  // <<<
+  void OnSourceChanged();
+  void OnMergeClicked();         // 开 始
+  void OnExitClicked();          // 退 出>>
 
-  RecordCombinerUi ui_;
+  Ui ui_;
   suiteui::DialogSeam& dialogs_;
   const std::filesystem::path target_;
   std::filesystem::path sourcePath_;  // the file last chosen in the dialog

@@ -98,24 +98,6 @@ class RecordLinesModel : public QAbstractListModel {
 using ShaftLinesModel = RecordLinesModel<ShaftRecord>;
 using BearingLinesModel = RecordLinesModel<BearingRecord>;
 
-// Every control of the window, built in one place.
-struct RecordViewerUi {
-  std::array<QRadioButton*, 2> optParameter{};  // 0 bearings, 1 shaft systems
-  std::array<QLabel*, 2> lblItem{};             // column headers
-  QListView* lstGear = nullptr;                 // shaft-system lines
-  QListView* lstBearing = nullptr;              // bearing lines, same place
-  QLabel* Label1 = nullptr;                     // 关键值(d)
-  QLineEdit* txtDia = nullptr;                  // bore to filter by
-  QPushButton* cmdSelect = nullptr;             // 筛 选
-  QPushButton* cmdExit = nullptr;               // 退 出>>
-  QMenu* mnuInput = nullptr;                    // pop-up 读进数据
-  QAction* mnuInputShaft = nullptr;
-  QAction* mnuInputBearingA = nullptr;
-  QAction* mnuInputBearingB = nullptr;
-
-  void SetupUi(QWidget* form, QAbstractItemModel* shafts, QAbstractItemModel* bearings);
-};
-
 class RecordViewer : public QWidget {
   Q_OBJECT
 
@@ -138,18 +120,35 @@ class RecordViewer : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // Every control of the window, built in one place.
+  struct Ui {
+    std::array<QRadioButton*, 2> optParameter{};  // 0 bearings, 1 shaft systems
+    std::array<QLabel*, 2> lblItem{};             // column headers
+    QListView* lstGear = nullptr;                 // shaft-system lines
+    QListView* lstBearing = nullptr;              // bearing lines, same place
+    QLabel* Label1 = nullptr;                     // 关键值(d)
+    QLineEdit* txtDia = nullptr;                  // bore to filter by
+    QPushButton* cmdSelect = nullptr;             // 筛 选
+    QPushButton* cmdExit = nullptr;               // 退 出>>
+    QMenu* mnuInput = nullptr;                    // pop-up 读进数据
+    QAction* mnuInputShaft = nullptr;
+    QAction* mnuInputBearingA = nullptr;
+    QAction* mnuInputBearingB = nullptr;
+  };
+
+  void SetupUi();
   void CreateConnections();
 
   void OnWindowActivated();
-  void OnOptParameter1Toggled(bool checked);  // shaft-system view
-  void OnOptParameter0Toggled(bool checked);  // bearing view
-  void OnCmdSelectClicked();
-  void OnTxtDiaEnter();
+  void OnShaftViewToggled(bool checked);    // 轴系参数
+  void OnBearingViewToggled(bool checked);  // 轴承参数
+  void OnFilterClicked();                   // 筛 选
+  void OnBoreEnter();                       // Enter in the bore box
   void OnListRightButtonReleased(QListView* list, const QPoint& globalPos);
-  void OnMnuInputShaftTriggered();
-  void OnMnuInputBearingATriggered();
-  void OnMnuInputBearingBTriggered();
-  void OnCmdExitClicked();
+  void OnPushShaftTriggered();              // pop-up ->编  号
+  void OnPushBearingATriggered();           // pop-up ->轴 承A
+  void OnPushBearingBTriggered();           // pop-up ->轴 承B
+  void OnExitClicked();                     // 退 出>>
 
   void LoadWindow();
   void PlaceBesideMainWindow();
@@ -165,7 +164,7 @@ class RecordViewer : public QWidget {
   static int SelectedRow(const QListView* list);
   void ShowFailure(const records::RecordError& error);
 
-  RecordViewerUi ui_;
+  Ui ui_;
   ShaftLinesModel shafts_;
   BearingLinesModel bearings_;
   suiteui::DialogSeam& dialogs_;

@@ -20,7 +20,6 @@
 #include "engine/life_reporter.h"
 #include "engine/shaft_state.h"
 #include "report/document.h"
-#include "suiteui/data_folder.h"
 #include "tools/record_viewer.h"
 
 class QAction;
@@ -49,10 +48,9 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   Q_OBJECT
 
  public:
-  // `dataFolder` holds gear.sav and bearing.sav.
-  explicit MainWindow(suiteui::DialogSeam& dialogs,
-                      const QString& dataFolder = suiteui::DataFolder(QStringLiteral("taliset")),
-                      QWidget* parent = nullptr);
+  // `dataFolder` holds gear.sav and bearing.sav (the program's start-up
+  // finds it with suiteui::DataFolder; tests hand in a folder of their own).
+  MainWindow(suiteui::DialogSeam& dialogs, const QString& dataFolder, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The window's caption, also the title of its messages.
@@ -151,6 +149,7 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   QWidget* BuildBearingFrame(Bearing bearing);
   QWidget* BuildButtonColumn();
   void CreateActions();
+  void BindButtonsToActions();
   void CreateMenus();
   void CreateConnections();
   void SetTabOrder();
@@ -182,8 +181,8 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
 
   // What a computation tells the window.
   void ShowInformation(std::string_view text) override;
-  void SetResultCaption(ResultLabel label, std::string_view caption) override;
-  void EnableCommand(ResultCommand command) override;
+  void SetLifeCaption(LifeOf bearing, std::string_view caption) override;
+  void OfferResult(ResultUse use) override;
 
   // ---- records and reports (main_window_records.cpp)
   void UpperCaseKeyBoxes();
@@ -201,10 +200,11 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
 
   void LoadWindow();
   void ApplyFieldPattern(Bearing bearing, int code);
-  // The five result-dependent commands; each menu item follows its button.
+  // The result-dependent commands.  Each is one action; a button bound to
+  // an action follows its enabled state.
+  // 保存结果, the two report commands and the detailed export.
   void SetSaveResultEnabled(bool enabled);
-  // 保存结果's menu item and the two report commands that follow it.
-  void SetSaveResultMenuEnabled(bool enabled);
+  void SetResultReportEnabled(bool enabled);  // 保存结果 and the two reports
   void SetSaveParameterEnabled(bool enabled);
 
   Ui ui_;
