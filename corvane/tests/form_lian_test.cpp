@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "suitetest/pdf_printer.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -97,7 +98,7 @@ class FormLianTest : public ::testing::Test {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   std::unique_ptr<FormLian> window;
 };
 
@@ -821,11 +822,11 @@ TEST_F(FormLianTest, TabFollowsTheSheet) {
 }
 
 TEST(SingleCopy, ASecondCopyIsRefusedWithTheCriticalMessage) {
-  suiteui::ScriptedDialogs first;
+  suitetest::ScriptedDialogs first;
   EXPECT_FALSE(RefuseSecondCopy(first));
   EXPECT_TRUE(first.messages.empty());
 
-  suiteui::ScriptedDialogs second;
+  suitetest::ScriptedDialogs second;
   second.otherCopyRunning = true;
   EXPECT_TRUE(RefuseSecondCopy(second));
   ASSERT_EQ(second.messages.size(), 1u);

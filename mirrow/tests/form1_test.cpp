@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -138,7 +139,7 @@ class MirrowForm1 : public ::testing::Test {
     return dialogs.printed.back().lines;
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "numtext/numtext.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -46,7 +47,7 @@ class Form1Test : public ::testing::Test {
   }
 
   UserLocale locale_;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
 

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -67,7 +68,7 @@ class Form1Test : public ::testing::Test {
   void Compute() { QTest::mouseClick(Button("Command1"), Qt::LeftButton); }
 
   UserLocale locale_{UserLocale::FullStop()};
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "suiteui/dialogs.h"
+#include "suitetest/scripted_dialogs.h"
 #include "tools_fixture.h"
 
 namespace taliset::tools {
@@ -98,7 +98,7 @@ class DataManagerTest : public ::testing::Test {
   }
 
   DataFolder folder;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   QPointer<DataManager> window;
 };
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "suiteui/dialogs.h"
+#include "suitetest/scripted_dialogs.h"
 #include "tools_fixture.h"
 
 namespace taliset::tools {
@@ -45,7 +45,7 @@ class RecordCombinerTest : public ::testing::Test {
 
   DataFolder folder;
   DataFolder elsewhere;  // where the source files are
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   QPointer<RecordCombiner> window;
 };
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/help.h"
@@ -66,7 +67,7 @@ class MainWindowTest : public ::testing::Test, protected testing::MainWindowCont
     return states;
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   MainWindow window{dialogs};
 };
 

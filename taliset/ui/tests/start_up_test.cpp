@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "suitetest/scripted_dialogs.h"
 #include "suiteui/dialogs.h"
 #include "talisetui/start_up.h"
 
 namespace {
 
 TEST(StartUp, ASecondCopySaysSoWithTheProgramsTitleAndEnds) {
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   dialogs.otherCopyRunning = true;
   EXPECT_TRUE(taliset::AnotherCopyRuns(dialogs));
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -17,7 +18,7 @@ TEST(StartUp, ASecondCopySaysSoWithTheProgramsTitleAndEnds) {
 }
 
 TEST(StartUp, TheFirstCopyStartsSilently) {
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   EXPECT_FALSE(taliset::AnotherCopyRuns(dialogs));
   EXPECT_TRUE(dialogs.messages.empty());
 }

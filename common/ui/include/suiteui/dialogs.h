@@ -1,17 +1,14 @@
 // The one seam through which a window reaches the user outside itself:
 // message boxes, file dialogs, printing and the single-copy check.  Each
 // window is handed its seam when it is built: the program hands it the real
-// Qt dialogs, tests a ScriptedDialogs that records every request and answers
-// from a script, so no human is needed.
+// Qt dialogs, tests a scripted seam of their own that records every request
+// and answers from a script, so no human is needed.
 #pragma once
 
-#include <QByteArray>
 #include <QFont>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -115,45 +112,6 @@ class QtDialogs : public DialogSeam {
 
  private:
   std::vector<std::unique_ptr<QLockFile>> locks_;
-};
-
-// For tests: records every request and answers from queues.  A message with
-// no scripted answer gets its first button (Ok or Yes); a file dialog with
-// no scripted answer is cancelled.
-class ScriptedDialogs : public DialogSeam {
- public:
-  struct Printed {
-    QStringList lines;
-    QFont font;
-    QImage image;  // a printed widget, as it looked when it was printed
-  };
-  // A print preview: the pages it showed, painted into a PDF file.
-  struct Previewed {
-    QString title;
-    QByteArray pdf;
-  };
-
-  MessageAnswer Message(QWidget* parent, const MessageRequest& request) override;
-  QString SaveFileName(QWidget* parent, const FileRequest& request) override;
-  QString OpenFileName(QWidget* parent, const FileRequest& request) override;
-  PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) override;
-  PrintResult PrintWidget(QWidget* parent, QWidget& widget) override;
-  // Paints the pages into a PDF (kept in `previews`), then answers
-  // `previewResult`; a painter that fails makes the job Failed.
-  PrintResult PrintPreview(QWidget* parent, const QString& title, const PagePainter& paint) override;
-  bool OtherCopyRunning(const QString& key) override;
-
-  std::vector<MessageRequest> messages;
-  std::vector<FileRequest> saveRequests;
-  std::vector<FileRequest> openRequests;
-  std::vector<Printed> printed;  // only jobs that printed
-  std::deque<MessageAnswer> messageAnswers;
-  std::deque<QString> saveAnswers;
-  std::deque<QString> openAnswers;
-  PrintResult printResult;  // what every print job reports
-  std::vector<Previewed> previews;
-  PrintResult previewResult;  // what the user does in every preview
-  bool otherCopyRunning = false;
 };
 
 }  // namespace suiteui
