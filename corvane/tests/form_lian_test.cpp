@@ -823,12 +823,12 @@ TEST_F(FormLianTest, TabFollowsTheSheet) {
 
 TEST(SingleCopy, ASecondCopyIsRefusedWithTheCriticalMessage) {
   suitetest::ScriptedDialogs first;
-  EXPECT_FALSE(RefuseSecondCopy(first));
+  EXPECT_FALSE(suiteui::RefuseSecondCopy(first, SingleCopy()));
   EXPECT_TRUE(first.messages.empty());
 
   suitetest::ScriptedDialogs second;
   second.otherCopyRunning = true;
-  EXPECT_TRUE(RefuseSecondCopy(second));
+  EXPECT_TRUE(suiteui::RefuseSecondCopy(second, SingleCopy()));
   ASSERT_EQ(second.messages.size(), 1u);
   EXPECT_EQ(second.messages[0].text, "程序正在运行，不能重复加载！");
   EXPECT_EQ(second.messages[0].icon, suiteui::MessageIcon::Critical);

@@ -36,6 +36,12 @@ void ShowMessage(DialogSeam& seam, QWidget* parent, const QString& title, const 
   seam.Message(parent, {title, text, icon, MessageButtons::Ok});
 }
 
+bool RefuseSecondCopy(DialogSeam& seam, const SingleCopyRule& rule) {
+  if (!seam.OtherCopyRunning(rule.key)) return false;
+  ShowMessage(seam, nullptr, rule.title, rule.text, rule.icon);
+  return true;
+}
+
 // ------------------------------------------------------------ printing --
 
 bool PaintTextPages(QPrinter& printer, const QStringList& lines, const QFont& font, QString* error) {

@@ -213,6 +213,34 @@ TEST(SingleCopy, SecondClaimSeesTheFirst) {
   EXPECT_TRUE(second.OtherCopyRunning(key));
 }
 
+// The whole refusal on the real claim and the real message box: the first
+// copy starts without a word, a second one of the same program sees the
+// box of its rule and must end, a copy of another program is not stopped.
+TEST(SingleCopy, ASecondCopyOfTheSameProgramShowsItsRuleAndEnds) {
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  const suiteui::SingleCopyRule rule{QStringLiteral("suiteui-refusal-") + pid, QStringLiteral("Corvane"),
+                                     QStringLiteral("程序正在运行，不能重复加载！"), MessageIcon::Critical};
+  suiteui::QtDialogs first, second, other;
+  EXPECT_FALSE(suiteui::RefuseSecondCopy(first, rule));
+
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_TRUE(suiteui::RefuseSecondCopy(second, rule));
+  EXPECT_EQ(title, QStringLiteral("Corvane"));
+  EXPECT_EQ(text, QStringLiteral("程序正在运行，不能重复加载！"));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+
+  suiteui::SingleCopyRule another = rule;
+  another.key = QStringLiteral("suiteui-refusal-other-") + pid;
+  EXPECT_FALSE(suiteui::RefuseSecondCopy(other, another));
+}
+
 TEST(Printing, WithoutAPrinterTheUserMaySaveAPdf) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

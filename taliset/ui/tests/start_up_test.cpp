@@ -9,7 +9,7 @@ namespace {
 TEST(StartUp, ASecondCopySaysSoWithTheProgramsTitleAndEnds) {
   suitetest::ScriptedDialogs dialogs;
   dialogs.otherCopyRunning = true;
-  EXPECT_TRUE(taliset::AnotherCopyRuns(dialogs));
+  EXPECT_TRUE(suiteui::RefuseSecondCopy(dialogs, taliset::SingleCopy()));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Taliset"));
   EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("已有一个程序实例运行"));
@@ -19,7 +19,7 @@ TEST(StartUp, ASecondCopySaysSoWithTheProgramsTitleAndEnds) {
 
 TEST(StartUp, TheFirstCopyStartsSilently) {
   suitetest::ScriptedDialogs dialogs;
-  EXPECT_FALSE(taliset::AnotherCopyRuns(dialogs));
+  EXPECT_FALSE(suiteui::RefuseSecondCopy(dialogs, taliset::SingleCopy()));
   EXPECT_TRUE(dialogs.messages.empty());
 }
 

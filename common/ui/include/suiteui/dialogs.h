@@ -78,6 +78,20 @@ class DialogSeam {
 void ShowMessage(DialogSeam& seam, QWidget* parent, const QString& title, const QString& text,
                  MessageIcon icon = MessageIcon::None);
 
+// How a program keeps to one running copy per user: the name of its claim,
+// and the message box a second copy shows before it ends.
+struct SingleCopyRule {
+  QString key;
+  QString title;
+  QString text;
+  MessageIcon icon = MessageIcon::None;
+};
+
+// True when another copy of the program runs for this user; the rule's
+// message has then been shown and this copy must end.  Otherwise this copy
+// holds the claim until it ends (a copy that crashed leaves no claim behind).
+bool RefuseSecondCopy(DialogSeam& seam, const SingleCopyRule& rule);
+
 // Prints through the seam and tells the user, in a box titled `title`, what
 // went wrong.  With no printer configured it offers to save the same pages as
 // a PDF file instead.  True when the pages were printed or saved.
