@@ -209,8 +209,9 @@ TEST_F(DarkDesktopTest, ThePrintedPictureIsWhiteWithDarkTextAndTheLookComesBack)
       const bool boxOrMark = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                              qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
       const QPalette::ColorRole ground = boxOrMark ? QPalette::Base : QPalette::Window;
-      if (w->isVisible() && !qobject_cast<QPushButton*>(w) && !w->objectName().startsWith(QLatin1String("qt_")))
+      if (w->isVisible() && !qobject_cast<QPushButton*>(w) && !w->objectName().startsWith(QLatin1String("qt_"))) {
         EXPECT_EQ(Rgb(w->palette().color(ground)), Rgb(kWhite)) << w->objectName().toStdString();
+      }
     }
   };
   Print(MessageAnswer::Ok);
