@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   suiteui::PrepareApplication(app, QStringLiteral("corvane"));
   suiteui::QtDialogs dialogs;
-  if (corvane::RefuseSecondCopy(dialogs)) return 0;
+  if (suiteui::RefuseSecondCopy(dialogs, corvane::SingleCopy())) return 0;
   corvane::FormLian window(dialogs);
   // F1 in any window opens the help, titled like the window.
   suiteui::HelpKey help(dialogs, QStringLiteral("corvane"), window.windowTitle());

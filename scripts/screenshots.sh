@@ -37,14 +37,9 @@ dark_kdeglobals() {
 work=$build/startup
 mkdir -p "$work"
 
-# Xvfb picks a free display and names it once it accepts clients.
-ready=$(mktemp -u)
-mkfifo "$ready"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -f "$ready"' EXIT
-read -r -t 30 number <"$ready" || { echo "Xvfb did not start" >&2; exit 1; }
-display=:$number
+source scripts/xvfb.sh
+start_xvfb
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
 for p in taliset corvane mirrow quenby pellan; do
   exe=$build/$p/$p

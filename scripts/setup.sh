@@ -33,7 +33,14 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 build=${BUILD_DIR:-build}
+# Warnings as errors follow SUITE_WERROR on every run, not only on the one
+# that made the build folder: a folder first made without it must not give
+# the CI run a build that lets warnings through.  An unchanged setting costs
+# no new configure.
+werror=${SUITE_WERROR:-OFF}
 if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=${SUITE_WERROR:-OFF}
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR="$werror"
+elif ! grep -qx "SUITE_WERROR:BOOL=$werror" "$build/CMakeCache.txt"; then
+  cmake -S . -B "$build" -DSUITE_WERROR="$werror"
 fi
 cmake --build "$build" -j"$(nproc)"

@@ -16,7 +16,7 @@ programs=("$@")
 ((${#programs[@]})) || programs=(taliset corvane mirrow quenby pellan)
 
 need=()
-for p in libx11-dev xvfb xauth x11-utils; do
+for p in libx11-dev xvfb xauth; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if ((${#need[@]})); then
@@ -38,11 +38,10 @@ runtime=$(mktemp -d /dev/shm/startup-runtime.XXXXXX 2>/dev/null || mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 
-display=:$((70 + RANDOM % 20))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
-for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xvfb_pid=
+trap '[[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
+source scripts/xvfb.sh
+start_xvfb
 
 # All programs and the bare windows are started in turn, RUNS rounds, so a
 # busy moment of the machine hits them alike; one start of each first, so

@@ -5,7 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${BUILD_DIR:-build}
-export QT_QPA_PLATFORM=offscreen
 
 # A PDF printer as the default destination, so the printing tests print for
 # real; the tests read the files from the folder it names.  Undone on exit.

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   suiteui::PrepareApplication(app, QStringLiteral("taliset"));
   suiteui::QtDialogs dialogs;
-  if (taliset::AnotherCopyRuns(dialogs)) return 0;
+  if (suiteui::RefuseSecondCopy(dialogs, taliset::SingleCopy())) return 0;
   suiteui::HelpKey help(dialogs, QStringLiteral("taliset"), taliset::MainWindow::Caption());
   app.installEventFilter(&help);
   taliset::MainWindow window(dialogs, suiteui::DataFolder(QStringLiteral("taliset")));

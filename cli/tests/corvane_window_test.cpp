@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "corvane/form_lian.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 #include "window_check.h"
 
 namespace corvane {
@@ -84,7 +84,7 @@ class CorvaneDesigncalcTest : public ::testing::Test {
     }
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   std::unique_ptr<FormLian> window;
 };
 

@@ -11,8 +11,8 @@
 
 #include "mirrow/form1.h"
 #include "numtext/gbk.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 #include "window_check.h"
 
 namespace mirrow {
@@ -55,7 +55,7 @@ class MirrowDesigncalcTest : public ::testing::Test {
     QTest::mouseClick(Control<QPushButton>(&window, "Command1"), Qt::LeftButton);
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
 

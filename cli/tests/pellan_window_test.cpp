@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "pellan/form1.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 #include "window_check.h"
 
@@ -43,7 +43,7 @@ class PellanDesigncalcTest : public ::testing::TestWithParam<std::tuple<FormCase
     QTest::mouseClick(Control<QPushButton>(&window, "cmd1"), Qt::LeftButton);
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
 

@@ -11,8 +11,8 @@
 
 #include "quenby/drive_shaft.h"
 #include "quenby/form1.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 #include "window_check.h"
 
@@ -55,7 +55,7 @@ class QuenbyDesigncalcTest : public ::testing::TestWithParam<std::tuple<FormCase
     QTest::mouseClick(Control<QPushButton>(&window, "Command1"), Qt::LeftButton);
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
 

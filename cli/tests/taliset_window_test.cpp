@@ -23,8 +23,8 @@
 #include "numtext/gbk.h"
 #include "records/record_files.h"
 #include "records_testing/builders.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 #include "talisetui/main_window.h"
 #include "window_check.h"
 
@@ -130,7 +130,7 @@ class TalisetDesigncalcTest : public ::testing::TestWithParam<std::tuple<FormCas
   }
 
   QTemporaryDir dir;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   std::unique_ptr<MainWindow> window;
 };
 
@@ -183,7 +183,7 @@ class TalisetDesigncalcFiles : public ::testing::TestWithParam<bool> {
   }
 
   QTemporaryDir dir;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   std::unique_ptr<MainWindow> window;
 };
 

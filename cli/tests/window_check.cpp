@@ -64,7 +64,7 @@ void ClickOption(QAbstractButton* button) {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(middle, middle));
 }
 
-void ExpectSameAsWindow(const QWidget& window, const OrderedJson& output, const suiteui::ScriptedDialogs& dialogs,
+void ExpectSameAsWindow(const QWidget& window, const OrderedJson& output, const suitetest::ScriptedDialogs& dialogs,
                         const std::function<QString(const QWidget*)>& labelText) {
   for (auto it = output.begin(); it != output.end(); ++it) {
     const std::string& name = it.key();

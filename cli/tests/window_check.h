@@ -19,7 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "suiteui/dialogs.h"
+#include "suitetest/scripted_dialogs.h"
 
 namespace designcalc::testing {
 
@@ -68,7 +68,7 @@ void ClickOption(QAbstractButton* button);
 // text, options and check boxes by their state, lists by their position),
 // and "messages" against the message boxes the scripted dialogs showed.
 // `labelText` reads a label (default: its text).
-void ExpectSameAsWindow(const QWidget& window, const OrderedJson& output, const suiteui::ScriptedDialogs& dialogs,
+void ExpectSameAsWindow(const QWidget& window, const OrderedJson& output, const suitetest::ScriptedDialogs& dialogs,
                         const std::function<QString(const QWidget*)>& labelText = {});
 
 }  // namespace designcalc::testing

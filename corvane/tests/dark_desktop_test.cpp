@@ -10,8 +10,8 @@
 
 #include "corvane/form_lian.h"
 #include "suitetest/dark_desktop.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 
 namespace corvane {
 namespace {
@@ -23,7 +23,7 @@ TEST(DarkDesktop, TypedAndComputedTextIsDarkOnTheSheetsBoxes) {
   const QColor grey(212, 208, 200), white(255, 255, 255);
   suitetest::UserLocale fullStop(suitetest::UserLocale::FullStop());
   suitetest::DarkDesktop dark;  // before the window, as the desktop gives it
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   FormLian window(dialogs);
   ASSERT_TRUE(suitetest::ShowActive(window));
   auto box = [&](const char* name) { return Control<QLineEdit>(&window, QString::fromLatin1(name)); };

@@ -45,6 +45,7 @@
 #include "corvane/form_lian.h"
 #include "corvane/table_picture.h"
 #include "sheet_model.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -71,7 +72,7 @@ struct Sut {
     return suitetest::Control<T>(window.get(), QString::fromStdString(name));
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   std::unique_ptr<FormLian> window;
   QTemporaryDir folder;
   Sheet sheet;

@@ -24,6 +24,7 @@
 
 #include "suitetest/accessible_names.h"
 #include "suitetest/pdf_printer.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -98,7 +99,7 @@ class FormLianTest : public ::testing::Test {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   std::unique_ptr<FormLian> window;
 };
 
@@ -840,13 +841,13 @@ TEST_F(FormLianTest, TabFollowsTheSheet) {
 }
 
 TEST(SingleCopy, ASecondCopyIsRefusedWithTheCriticalMessage) {
-  suiteui::ScriptedDialogs first;
-  EXPECT_FALSE(RefuseSecondCopy(first));
+  suitetest::ScriptedDialogs first;
+  EXPECT_FALSE(suiteui::RefuseSecondCopy(first, SingleCopy()));
   EXPECT_TRUE(first.messages.empty());
 
-  suiteui::ScriptedDialogs second;
+  suitetest::ScriptedDialogs second;
   second.otherCopyRunning = true;
-  EXPECT_TRUE(RefuseSecondCopy(second));
+  EXPECT_TRUE(suiteui::RefuseSecondCopy(second, SingleCopy()));
   ASSERT_EQ(second.messages.size(), 1u);
   EXPECT_EQ(second.messages[0].text, "程序正在运行，不能重复加载！");
   EXPECT_EQ(second.messages[0].icon, suiteui::MessageIcon::Critical);

@@ -8,8 +8,8 @@
 
 #include "mirrow/form1.h"
 #include "suitetest/dark_desktop.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 
 namespace mirrow {
 namespace {
@@ -19,7 +19,7 @@ using suitetest::Control;
 TEST(DarkDesktop, ResultsReadOnTheDesktopsGrounds) {
   suitetest::UserLocale fullStop(suitetest::UserLocale::FullStop());
   suitetest::DarkDesktop dark;  // before the window, as the desktop gives it
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window(dialogs);
   ASSERT_TRUE(suitetest::ShowActive(window));
   QTest::mouseClick(Control<QPushButton>(&window, QStringLiteral("Command1")), Qt::LeftButton);

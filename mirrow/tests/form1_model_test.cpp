@@ -31,6 +31,7 @@
 #include "mirrow/gear_geometry.h"
 #include "mirrow/gear_texts.h"
 #include "numtext/numtext.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/state_machine.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
@@ -165,7 +166,7 @@ void Print(Model& m, Printer printer) {
 struct Sut {
   explicit Sut(suitetest::ModelRun& r) : run(r) { RC_ASSERT(suitetest::ShowActive(window)); }
   suitetest::ModelRun& run;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 
   QLineEdit* Box(const char* name) { return Control<QLineEdit>(&window, QString::fromLatin1(name)); }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "suitetest/accessible_names.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -140,7 +141,7 @@ class MirrowForm1 : public ::testing::Test {
     return dialogs.printed.back().lines;
   }
 
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
 

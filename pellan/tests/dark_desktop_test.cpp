@@ -6,8 +6,8 @@
 
 #include "pellan/form1.h"
 #include "suitetest/dark_desktop.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 
 namespace pellan {
 namespace {
@@ -17,7 +17,7 @@ using suitetest::Control;
 TEST(DarkDesktop, LabelsAndTheResultAreDarkOnTheirFixedGrounds) {
   suitetest::UserLocale fullStop(suitetest::UserLocale::FullStop());
   suitetest::DarkDesktop dark;  // before the window, as the desktop gives it
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window(dialogs);
   ASSERT_TRUE(suitetest::ShowActive(window));
   const QColor caption(191, 205, 219), yellow(255, 255, 192);

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "pellan/cutting_calc.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/state_machine.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 
 namespace pellan {
@@ -55,7 +55,7 @@ struct Model {
 struct Sut {
   explicit Sut(suitetest::ModelRun& r) : run(r) { RC_ASSERT(suitetest::ShowActive(window)); }
   suitetest::ModelRun& run;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 
   QLineEdit& Box(int i) { return *Control<QLineEdit>(&window, QString::fromLatin1(kBoxes[i])); }

@@ -16,6 +16,7 @@
 
 #include "numtext/numtext.h"
 #include "suitetest/accessible_names.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -49,7 +50,7 @@ class Form1Test : public ::testing::Test {
   }
 
   UserLocale locale_;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
 

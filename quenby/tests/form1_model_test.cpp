@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "quenby/drive_shaft.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/state_machine.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 
 namespace quenby {
@@ -115,7 +115,7 @@ Outcome Checks(const std::array<std::string, 13>& texts) {
 struct Sut {
   explicit Sut(suitetest::ModelRun& r) : run(r) { RC_ASSERT(suitetest::ShowActive(window)); }
   suitetest::ModelRun& run;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 
   QLineEdit& Input(int i) { return *Control<QLineEdit>(&window, QString::fromUtf8(kInputs[i].control)); }

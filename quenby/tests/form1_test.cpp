@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "suitetest/accessible_names.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -64,7 +65,7 @@ class Form1Test : public ::testing::Test {
   void Compute() { QTest::mouseClick(Button("Command1"), Qt::LeftButton); }
 
   UserLocale locale_{UserLocale::FullStop()};
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   Form1 window{dialogs};
 };
 

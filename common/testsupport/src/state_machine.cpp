@@ -1,3 +1,4 @@
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/state_machine.h"
 
 #include <QApplication>
@@ -185,7 +186,7 @@ bool NoDialogOpen() {
   return true;
 }
 
-std::vector<std::string> MessageTexts(const suiteui::ScriptedDialogs& dialogs, const std::string& title) {
+std::vector<std::string> MessageTexts(const suitetest::ScriptedDialogs& dialogs, const std::string& title) {
   std::vector<std::string> texts;
   for (const suiteui::MessageRequest& message : dialogs.messages) {
     const std::string shownTitle = message.title.toStdString();

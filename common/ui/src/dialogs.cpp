@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QLockFile>
 #include <QMessageBox>
@@ -15,15 +14,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace suiteui {
 
 namespace {
-
-MessageAnswer FirstButton(MessageButtons buttons) {
-  return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-}
 
 // The answer of a box closed without a button (Escape, the title bar).
 MessageAnswer Dismissed(MessageButtons buttons) {
@@ -40,6 +34,12 @@ MessageAnswer Dismissed(MessageButtons buttons) {
 void ShowMessage(DialogSeam& seam, QWidget* parent, const QString& title, const QString& text,
                  MessageIcon icon) {
   seam.Message(parent, {title, text, icon, MessageButtons::Ok});
+}
+
+bool RefuseSecondCopy(DialogSeam& seam, const SingleCopyRule& rule) {
+  if (!seam.OtherCopyRunning(rule.key)) return false;
+  ShowMessage(seam, nullptr, rule.title, rule.text, rule.icon);
+  return true;
 }
 
 // ------------------------------------------------------------ printing --
@@ -262,61 +262,5 @@ bool QtDialogs::OtherCopyRunning(const QString& key) {
   locks_.push_back(std::move(lock));
   return false;
 }
-
-// ------------------------------------------------------------- scripted --
-
-MessageAnswer ScriptedDialogs::Message(QWidget*, const MessageRequest& request) {
-  messages.push_back(request);
-  if (messageAnswers.empty()) return FirstButton(request.buttons);
-  const MessageAnswer answer = messageAnswers.front();
-  messageAnswers.pop_front();
-  return answer;
-}
-
-namespace {
-
-QString NextAnswer(std::deque<QString>& answers) {
-  if (answers.empty()) return {};
-  QString answer = answers.front();
-  answers.pop_front();
-  return answer;
-}
-
-}  // namespace
-
-QString ScriptedDialogs::SaveFileName(QWidget*, const FileRequest& request) {
-  saveRequests.push_back(request);
-  return NextAnswer(saveAnswers);
-}
-
-QString ScriptedDialogs::OpenFileName(QWidget*, const FileRequest& request) {
-  openRequests.push_back(request);
-  return NextAnswer(openAnswers);
-}
-
-PrintResult ScriptedDialogs::PrintText(QWidget*, const QStringList& lines, const QFont& font) {
-  if (printResult.outcome == PrintOutcome::Printed) printed.push_back({lines, font, {}});
-  return printResult;
-}
-
-PrintResult ScriptedDialogs::PrintWidget(QWidget*, QWidget& widget) {
-  if (printResult.outcome == PrintOutcome::Printed) printed.push_back({{}, {}, widget.grab().toImage()});
-  return printResult;
-}
-
-PrintResult ScriptedDialogs::PrintPreview(QWidget*, const QString& title, const PagePainter& paint) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("preview.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  QString error;
-  if (!folder.isValid() || !paint(printer, &error)) return {PrintOutcome::Failed, error};
-  QFile file(path);
-  previews.push_back({title, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
-  return previewResult;
-}
-
-bool ScriptedDialogs::OtherCopyRunning(const QString&) { return otherCopyRunning; }
 
 }  // namespace suiteui

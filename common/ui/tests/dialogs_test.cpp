@@ -19,6 +19,7 @@
 
 #include <functional>
 
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
@@ -51,7 +52,7 @@ suiteui::FileRequest Captioned(const QString& caption) {
 }
 
 TEST(ScriptedDialogs, RecordsRequestsAndAnswersFromSeparateQueues) {
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   dialogs.messageAnswers = {MessageAnswer::No};
   dialogs.openAnswers = {QStringLiteral("/tmp/in.sav")};
   dialogs.saveAnswers = {QStringLiteral("/tmp/cs.txt")};
@@ -180,7 +181,7 @@ TEST(RealDialogs, PrintPreviewShowsThePagesAndClosingPrintsNothing) {
 }
 
 TEST(ScriptedDialogs, APreviewKeepsThePagesAsAPdfAndAnswersFromTheScript) {
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   dialogs.previewResult = {PrintOutcome::Cancelled, {}};
   auto page = [](QPrinter& printer, QString*) {
     QPainter painter(&printer);
@@ -212,11 +213,39 @@ TEST(SingleCopy, SecondClaimSeesTheFirst) {
   EXPECT_TRUE(second.OtherCopyRunning(key));
 }
 
+// The whole refusal on the real claim and the real message box: the first
+// copy starts without a word, a second one of the same program sees the
+// box of its rule and must end, a copy of another program is not stopped.
+TEST(SingleCopy, ASecondCopyOfTheSameProgramShowsItsRuleAndEnds) {
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  const suiteui::SingleCopyRule rule{QStringLiteral("suiteui-refusal-") + pid, QStringLiteral("Corvane"),
+                                     QStringLiteral("程序正在运行，不能重复加载！"), MessageIcon::Critical};
+  suiteui::QtDialogs first, second, other;
+  EXPECT_FALSE(suiteui::RefuseSecondCopy(first, rule));
+
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_TRUE(suiteui::RefuseSecondCopy(second, rule));
+  EXPECT_EQ(title, QStringLiteral("Corvane"));
+  EXPECT_EQ(text, QStringLiteral("程序正在运行，不能重复加载！"));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+
+  suiteui::SingleCopyRule another = rule;
+  another.key = QStringLiteral("suiteui-refusal-other-") + pid;
+  EXPECT_FALSE(suiteui::RefuseSecondCopy(other, another));
+}
+
 TEST(Printing, WithoutAPrinterTheUserMaySaveAPdf) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("out.pdf"));
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   dialogs.printResult = {PrintOutcome::NoPrinter, {}};
   dialogs.messageAnswers = {MessageAnswer::Yes};
   dialogs.saveAnswers = {path};
@@ -236,14 +265,14 @@ TEST(Printing, WithoutAPrinterTheUserMaySaveAPdf) {
 }
 
 TEST(Printing, DecliningThePdfOrAFailingPrinterPrintsNothing) {
-  suiteui::ScriptedDialogs declined;
+  suitetest::ScriptedDialogs declined;
   declined.printResult = {PrintOutcome::NoPrinter, {}};
   declined.messageAnswers = {MessageAnswer::No};
   EXPECT_FALSE(suiteui::PrintTextOrOfferPdf(declined, nullptr, QStringLiteral("T"), {QStringLiteral("x")},
                                             suiteui::SongFont(12)));
   EXPECT_TRUE(declined.saveRequests.empty());
 
-  suiteui::ScriptedDialogs failing;
+  suitetest::ScriptedDialogs failing;
   failing.printResult = {PrintOutcome::Failed, QStringLiteral("缺纸")};
   EXPECT_FALSE(suiteui::PrintTextOrOfferPdf(failing, nullptr, QStringLiteral("T"), {QStringLiteral("x")},
                                             suiteui::SongFont(12)));
@@ -273,7 +302,7 @@ TEST(Printing, AWidgetPrintsAtItsScreenSize) {
   EXPECT_TRUE(file.read(5) == "%PDF-");
 
   // The scripted seam keeps what the widget looked like when it was printed.
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   EXPECT_EQ(dialogs.PrintWidget(nullptr, widget).outcome, PrintOutcome::Printed);
   ASSERT_EQ(dialogs.printed.size(), 1u);
   const QImage shot = dialogs.printed[0].image;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/help.h"
@@ -50,7 +51,7 @@ class HelpKeyTest : public ::testing::Test {
   void TearDown() override { qApp->removeEventFilter(&key); }
 
   QTemporaryDir dir;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   suiteui::HelpKey key{dialogs, QStringLiteral("taliset"), QStringLiteral("Taliset"), dir.path()};
   QLineEdit box;
 };

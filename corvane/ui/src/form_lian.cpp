@@ -169,11 +169,9 @@ bool MovesInsideWindow(const QFocusEvent& event) {
 
 }  // namespace
 
-bool RefuseSecondCopy(suiteui::DialogSeam& dialogs) {
-  if (!dialogs.OtherCopyRunning(QStringLiteral("corvane"))) return false;
-  suiteui::ShowMessage(dialogs, nullptr, QStringLiteral("corvane"),
-                       QStringLiteral("程序正在运行，不能重复加载！"), suiteui::MessageIcon::Critical);
-  return true;
+suiteui::SingleCopyRule SingleCopy() {
+  return {QStringLiteral("corvane"), QStringLiteral("corvane"), QStringLiteral("程序正在运行，不能重复加载！"),
+          suiteui::MessageIcon::Critical};
 }
 
 FormLian::FormLian(suiteui::DialogSeam& dialogs, QWidget* parent)

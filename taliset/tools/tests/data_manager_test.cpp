@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "suitetest/accessible_names.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suiteui/dialogs.h"
 #include "tools_fixture.h"
 
@@ -99,7 +100,7 @@ class DataManagerTest : public ::testing::Test {
   }
 
   DataFolder folder;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   QPointer<DataManager> window;
 };
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "suitetest/accessible_names.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suiteui/dialogs.h"
 #include "tools_fixture.h"
 
@@ -46,7 +47,7 @@ class RecordCombinerTest : public ::testing::Test {
 
   DataFolder folder;
   DataFolder elsewhere;  // where the source files are
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   QPointer<RecordCombiner> window;
 };
 

@@ -17,6 +17,7 @@
 
 #include "suitetest/pointer.h"
 #include "suitetest/accessible_names.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suiteui/dialogs.h"
 #include "tools_fixture.h"
 
@@ -186,7 +187,7 @@ class RecordViewerTest : public ::testing::Test {
   // The full stop unless a test chooses otherwise (the list follows the user's locale).
   UserLocale fullStop{UserLocale::FullStop()};
   DataFolder folder;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   FakeMainWindow main;
   QWidget mainWindow;  // stands for the main window on the screen
   QPointer<RecordViewer> window;

@@ -15,7 +15,7 @@
 
 #include "records/catalogue.h"
 #include "sample_catalogue.h"
-#include "suiteui/dialogs.h"
+#include "suitetest/scripted_dialogs.h"
 #include "tools/data_manager.h"
 #include "tools/record_viewer.h"
 
@@ -43,7 +43,7 @@ void Paint(DataManager& window) {
 // Construct, show, load on activation, paint the list.
 void BM_DataManagerOpen(benchmark::State& state) {
   const auto folder = Folder(static_cast<int>(state.range(0)));
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   for (auto _ : state) {
     auto* window = new DataManager(dialogs, folder);
     window->show();
@@ -61,7 +61,7 @@ void BM_DataManagerOpen(benchmark::State& state) {
 // Coming back to the window: reload and repaint.
 void BM_DataManagerReload(benchmark::State& state) {
   const auto folder = Folder(static_cast<int>(state.range(0)));
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   DataManager window(dialogs, folder);
   window.show();
   for (auto _ : state) {
@@ -75,7 +75,7 @@ void BM_DataManagerReload(benchmark::State& state) {
 // 更新 while viewing: sort, rewrite through temp.sav with fsync, repaint.
 void BM_DataManagerUpdate(benchmark::State& state) {
   const auto folder = Folder(static_cast<int>(state.range(0)));
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   DataManager window(dialogs, folder);
   window.show();
   QEvent activate(QEvent::WindowActivate);
@@ -108,7 +108,7 @@ QRadioButton* Option(QWidget& viewer, int i) {
 // Construct, open (load the shaft systems), paint the list.
 void BM_ViewerOpen(benchmark::State& state) {
   const auto folder = Folder(static_cast<int>(state.range(0)));
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   StandIn main;
   for (auto _ : state) {
     auto* viewer = new taliset::tools::RecordViewer(dialogs, folder, main);
@@ -125,7 +125,7 @@ void BM_ViewerOpen(benchmark::State& state) {
 // A click on one of the two options: the other file is listed and painted.
 void BM_ViewerSwitch(benchmark::State& state, int to) {
   const auto folder = Folder(static_cast<int>(state.range(0)));
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   StandIn main;
   taliset::tools::RecordViewer viewer(dialogs, folder, main);
   viewer.Open();
@@ -144,7 +144,7 @@ void BM_ViewerShowBearings(benchmark::State& state) { BM_ViewerSwitch(state, 0);
 // 筛 选 with the given text in the filter box, then paint.
 void BM_ViewerFilter(benchmark::State& state, const QString& text) {
   const auto folder = Folder(static_cast<int>(state.range(0)));
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   StandIn main;
   taliset::tools::RecordViewer viewer(dialogs, folder, main);
   viewer.Open();

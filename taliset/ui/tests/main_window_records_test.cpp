@@ -29,6 +29,7 @@
 
 #include "records/record_files.h"
 #include "records_testing/builders.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "main_window_controls.h"
@@ -107,7 +108,7 @@ class RecordsWindowTest : public ::testing::Test, protected testing::MainWindowC
   }
 
   QTemporaryDir dir;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   MainWindow window{dialogs, dir.path()};
 };
 

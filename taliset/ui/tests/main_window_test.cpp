@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "suitetest/accessible_names.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/help.h"
@@ -68,7 +69,7 @@ class MainWindowTest : public ::testing::Test, protected testing::MainWindowCont
   }
 
   QTemporaryDir folder;  // the window's data folder
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   MainWindow window{dialogs, folder.path()};
 };
 

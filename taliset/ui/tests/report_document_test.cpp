@@ -20,6 +20,7 @@
 #include "main_window_controls.h"
 #include "reports/calculation_report.h"
 #include "suitetest/pdf_printer.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "talisetui/main_window.h"
@@ -65,7 +66,7 @@ class ReportWindowTest : public ::testing::Test, protected testing::MainWindowCo
   }
 
   QTemporaryDir folder;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   MainWindow window{dialogs, folder.path()};
 };
 

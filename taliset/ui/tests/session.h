@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/shaft_state.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suiteui/dialogs.h"
 
 class QComboBox;
@@ -147,7 +148,7 @@ class Session {
   class ComputeWatch;
 
   QTemporaryDir dir_;
-  suiteui::ScriptedDialogs dialogs_;
+  suitetest::ScriptedDialogs dialogs_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<ComputeWatch> watch_;
   std::optional<ShaftInputs> atCompute_;  // the inputs of the last completed computation

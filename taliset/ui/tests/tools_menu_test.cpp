@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 #include "numtext/numtext.h"
 #include "records/record_files.h"
 #include "records/viewer.h"
@@ -40,7 +40,7 @@ class ToolsMenuTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  suiteui::ScriptedDialogs dialogs;
+  suitetest::ScriptedDialogs dialogs;
   MainWindow window{dialogs, folder.path()};
 };
 

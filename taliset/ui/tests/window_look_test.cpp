@@ -24,6 +24,7 @@
 #include "numtext/numtext.h"
 #include "records/record_files.h"
 #include "suitetest/dark_desktop.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "talisetui/main_window.h"
@@ -67,7 +68,7 @@ void ExpectSameLooks(const std::vector<std::string>& before, const std::vector<s
 }
 
 // Scripted answers, and a look around while the print question is open.
-class LookingDialogs : public suiteui::ScriptedDialogs {
+class LookingDialogs : public suitetest::ScriptedDialogs {
  public:
   MessageAnswer Message(QWidget* parent, const suiteui::MessageRequest& request) override {
     if (atQuestion && request.text == QStringLiteral("确定要打印当前窗口?")) atQuestion();

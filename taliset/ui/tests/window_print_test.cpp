@@ -18,6 +18,7 @@
 
 #include "reference_case.h"
 #include "suitetest/pdf_printer.h"
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
 #include "talisetui/main_window.h"
@@ -34,7 +35,7 @@ const QColor kLightGreen(192, 255, 192);
 const QColor kLightCyan(192, 255, 255);
 
 // Notes at each message whether the window had its working look back.
-class WatchingDialogs : public suiteui::ScriptedDialogs {
+class WatchingDialogs : public suitetest::ScriptedDialogs {
  public:
   MessageAnswer Message(QWidget* parent, const suiteui::MessageRequest& request) override {
     buttonsShown.push_back(!Control<QPushButton>(window, QStringLiteral("cmdCompute"))->isHidden());

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
-#include "suiteui/dialogs.h"
 
 class QLineEdit;
 class QWidget;
@@ -79,7 +79,7 @@ bool NoDialogOpen();
 
 // The texts of the messages shown through the scripted seam so far; one
 // under another title than `title` reads "[its title] text".
-std::vector<std::string> MessageTexts(const suiteui::ScriptedDialogs& dialogs, const std::string& title);
+std::vector<std::string> MessageTexts(const suitetest::ScriptedDialogs& dialogs, const std::string& title);
 
 // A text for a command's description: quoted, as typed.
 std::string Quoted(const std::string& text);

@@ -1,17 +1,14 @@
 // The one seam through which a window reaches the user outside itself:
 // message boxes, file dialogs, printing and the single-copy check.  Each
 // window is handed its seam when it is built: the program hands it the real
-// Qt dialogs, tests a ScriptedDialogs that records every request and answers
-// from a script, so no human is needed.
+// Qt dialogs, tests a scripted seam of their own that records every request
+// and answers from a script, so no human is needed.
 #pragma once
 
-#include <QByteArray>
 #include <QFont>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -81,6 +78,20 @@ class DialogSeam {
 void ShowMessage(DialogSeam& seam, QWidget* parent, const QString& title, const QString& text,
                  MessageIcon icon = MessageIcon::None);
 
+// How a program keeps to one running copy per user: the name of its claim,
+// and the message box a second copy shows before it ends.
+struct SingleCopyRule {
+  QString key;
+  QString title;
+  QString text;
+  MessageIcon icon = MessageIcon::None;
+};
+
+// True when another copy of the program runs for this user; the rule's
+// message has then been shown and this copy must end.  Otherwise this copy
+// holds the claim until it ends (a copy that crashed leaves no claim behind).
+bool RefuseSecondCopy(DialogSeam& seam, const SingleCopyRule& rule);
+
 // Prints through the seam and tells the user, in a box titled `title`, what
 // went wrong.  With no printer configured it offers to save the same pages as
 // a PDF file instead.  True when the pages were printed or saved.
@@ -115,45 +126,6 @@ class QtDialogs : public DialogSeam {
 
  private:
   std::vector<std::unique_ptr<QLockFile>> locks_;
-};
-
-// For tests: records every request and answers from queues.  A message with
-// no scripted answer gets its first button (Ok or Yes); a file dialog with
-// no scripted answer is cancelled.
-class ScriptedDialogs : public DialogSeam {
- public:
-  struct Printed {
-    QStringList lines;
-    QFont font;
-    QImage image;  // a printed widget, as it looked when it was printed
-  };
-  // A print preview: the pages it showed, painted into a PDF file.
-  struct Previewed {
-    QString title;
-    QByteArray pdf;
-  };
-
-  MessageAnswer Message(QWidget* parent, const MessageRequest& request) override;
-  QString SaveFileName(QWidget* parent, const FileRequest& request) override;
-  QString OpenFileName(QWidget* parent, const FileRequest& request) override;
-  PrintResult PrintText(QWidget* parent, const QStringList& lines, const QFont& font) override;
-  PrintResult PrintWidget(QWidget* parent, QWidget& widget) override;
-  // Paints the pages into a PDF (kept in `previews`), then answers
-  // `previewResult`; a painter that fails makes the job Failed.
-  PrintResult PrintPreview(QWidget* parent, const QString& title, const PagePainter& paint) override;
-  bool OtherCopyRunning(const QString& key) override;
-
-  std::vector<MessageRequest> messages;
-  std::vector<FileRequest> saveRequests;
-  std::vector<FileRequest> openRequests;
-  std::vector<Printed> printed;  // only jobs that printed
-  std::deque<MessageAnswer> messageAnswers;
-  std::deque<QString> saveAnswers;
-  std::deque<QString> openAnswers;
-  PrintResult printResult;  // what every print job reports
-  std::vector<Previewed> previews;
-  PrintResult previewResult;  // what the user does in every preview
-  bool otherCopyRunning = false;
 };
 
 }  // namespace suiteui

@@ -16,6 +16,7 @@
 
 #include "corvane/chain_drive.h"
 #include "corvane/sheet_report.h"
+#include "suiteui/dialogs.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -26,10 +27,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace suiteui {
-class DialogSeam;
-}
-
 namespace corvane {
 
 class TablePicture;
@@ -37,9 +34,9 @@ class TablePicture;
 // The window's caption, also the title of its message boxes.
 inline constexpr const char* kFormCaption = "滚子Corvane设计";
 
-// True when another copy of corvane runs for this user; the message
-// "程序正在运行，不能重复加载！" has then been shown and this copy must end.
-bool RefuseSecondCopy(suiteui::DialogSeam& dialogs);
+// One running copy of corvane per user; a second copy shows the critical
+// message "程序正在运行，不能重复加载！" and ends.
+suiteui::SingleCopyRule SingleCopy();
 
 class FormLian : public QWidget {
   Q_OBJECT

@@ -1,15 +1,12 @@
 // What taliset does before its main window exists.
 #pragma once
 
-namespace suiteui {
-class DialogSeam;
-}
+#include "suiteui/dialogs.h"
 
 namespace taliset {
 
-// True when another copy of taliset already runs for this user; the user has
-// then been told so, and this copy must end.  Otherwise this copy holds the
-// claim until it ends (a copy that crashed leaves no claim behind).
-bool AnotherCopyRuns(suiteui::DialogSeam& dialogs);
+// One running copy of taliset per user; a second copy says so in a box
+// titled with the program's caption and ends.
+suiteui::SingleCopyRule SingleCopy();
 
 }  // namespace taliset
