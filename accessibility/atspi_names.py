@@ -28,6 +28,16 @@ import time
 # The name a screen reader announces for each input box (line edits, combo
 # and spin boxes) of a program's main window, in any order.
 EXPECTED = {
+    # The boxes of bearings A and B have the same captions in their own
+    # frames; the weight box is heard as the check box before it.  A type
+    # list is heard, as Qt gives every combo box on Linux, as the entry it
+    # shows (its frame's title reaches the reader as the "labelled by" relation).
+    "taliset": [
+        "编 号", "功率(P)", "转速(n)", "跨距(L)", "夹角(a)", "考虑轴向自重影响 G=",
+        "L1", "d1", "β1", "α1", "L2", "d2", "β2", "α2",
+        "型号", "调心滚子轴承", "e", "Y1", "Y2", "Cr",
+        "型号", "调心滚子轴承", "e", "Y1", "Y2", "Cr",
+    ],
     "pellan": ["切削速度", "工件直径", "进给量", "刀具刃数"],
     # The design power box has no caption of its own: it is heard as the
     # button that fills it, with its unit; the list of tables by its prompt.
