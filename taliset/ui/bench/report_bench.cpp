@@ -1,7 +1,6 @@
 // Writing the calculation report of reference case 1 as a PDF file: what
 // the user waits for after choosing the file name (the report's content,
 // the A4 pages with the diagram, the atomic write).  Offscreen.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,12 +58,3 @@ void BM_ExportReportFile(benchmark::State& bench) {
 BENCHMARK(BM_ExportReportFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
