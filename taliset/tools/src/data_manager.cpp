@@ -76,11 +76,7 @@ DataManager::DataManager(suiteui::DialogSeam& dialogs, std::filesystem::path fol
 }
 
 void DataManager::SetupUi() {
-  setObjectName(QStringLiteral("frmEditer"));
-  setWindowTitle(QStringLiteral("数据管理器"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(suiteui::SongFont(10.5));
+  SetUpToolWindow(*this, QStringLiteral("frmEditer"), QStringLiteral("数据管理器"));
 
   ui_.lblItem = Caption(Q(rec::kCatalogueHeader), QStringLiteral("lblItem"), this);
   ui_.lblItem->setFont(LineFont());

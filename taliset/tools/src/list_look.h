@@ -17,6 +17,16 @@
 
 namespace taliset::tools {
 
+// A tool window's frame: a window of its own with a title, system menu,
+// minimise and close buttons (no maximise: its layout is fixed), in the
+// tool windows' Song face.
+inline void SetUpToolWindow(QWidget& window, const QString& name, const QString& title) {
+  window.setObjectName(name);
+  window.setWindowTitle(title);
+  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  window.setFont(suiteui::SongFont(10.5));
+}
 
 // A command button at least `widthTwips` wide; Enter presses it when it has
 // the focus.

@@ -55,11 +55,7 @@ RecordCombiner::RecordCombiner(suiteui::DialogSeam& dialogs, std::filesystem::pa
 }
 
 void RecordCombiner::SetupUi() {
-  setObjectName(QStringLiteral("frmCombiner"));
-  setWindowTitle(QStringLiteral("合并记录"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(suiteui::SongFont(10.5));
+  SetUpToolWindow(*this, QStringLiteral("frmCombiner"), QStringLiteral("合并记录"));
 
   ui_.fraFiles = new QGroupBox(this);
   ui_.fraFiles->setObjectName(QStringLiteral("fraFiles"));

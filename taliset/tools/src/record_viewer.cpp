@@ -71,11 +71,7 @@ RecordViewer::RecordViewer(suiteui::DialogSeam& dialogs, std::filesystem::path f
 }
 
 void RecordViewer::SetupUi() {
-  setObjectName(QStringLiteral("frmView"));
-  setWindowTitle(Q(rec::kViewerCaptionInitial));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(suiteui::SongFont(10.5));
+  SetUpToolWindow(*this, QStringLiteral("frmView"), Q(rec::kViewerCaptionInitial));
 
   for (int i = 0; i < 2; ++i) {
     auto* label = new QLabel(this);
