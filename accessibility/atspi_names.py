@@ -214,10 +214,15 @@ def main(programs):
         process = start([path], env=program_env)
         app = wait_for(lambda: application_of(process.pid), name + " on the accessibility bus", process)
         expected = sorted(EXPECTED[name])
-        # The window is announced once it is shown with all its boxes.
-        heard = wait_for(lambda: (lambda n: n if len(n) >= len(expected) else None)(input_names(app, [])),
-                         name + "'s input boxes", process)
-        heard = sorted(heard)
+        # The bridge announces the window's boxes and their names as the
+        # window is shown and laid out, not all at once: read the tree until
+        # it names what the window shows, and judge the last reading when
+        # the deadline passes first.
+        deadline = time.monotonic() + START_SECONDS
+        heard = sorted(input_names(app, []))
+        while heard != expected and time.monotonic() < deadline and process.poll() is None:
+            time.sleep(POLL_SECONDS)  # the next look at the tree
+            heard = sorted(input_names(app, []))
         stop(process)
         started.remove(process)
         print("%s: %d input boxes heard" % (name, len(heard)))
