@@ -29,7 +29,11 @@ QString NextAnswer(std::deque<QString>& answers) {
 MessageAnswer ScriptedDialogs::Message(QWidget*, const MessageRequest& request) {
   messages.push_back(request);
   if (messageAnswers.empty()) {
-    return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    switch (request.buttons) {
+      case MessageButtons::YesNo: return MessageAnswer::Yes;
+      case MessageButtons::SaveDiscardCancel: return MessageAnswer::Save;
+      default: return MessageAnswer::Ok;
+    }
   }
   const MessageAnswer answer = messageAnswers.front();
   messageAnswers.pop_front();

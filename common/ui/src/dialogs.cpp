@@ -25,6 +25,7 @@ MessageAnswer Dismissed(MessageButtons buttons) {
     case MessageButtons::Ok: return MessageAnswer::Ok;
     case MessageButtons::OkCancel: return MessageAnswer::Cancel;
     case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::SaveDiscardCancel: return MessageAnswer::Cancel;
   }
   return MessageAnswer::Cancel;
 }
@@ -159,6 +160,14 @@ MessageAnswer QtDialogs::Message(QWidget* parent, const MessageRequest& request)
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::SaveDiscardCancel:
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+      box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+      box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+      box.setDefaultButton(QMessageBox::Save);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   box.exec();
   // The button the user clicked decides, not exec()'s return code.
@@ -167,6 +176,8 @@ MessageAnswer QtDialogs::Message(QWidget* parent, const MessageRequest& request)
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Save: return MessageAnswer::Save;
+    case QMessageBox::Discard: return MessageAnswer::Discard;
     default: return Dismissed(request.buttons);
   }
 }

@@ -87,6 +87,9 @@ TEST(RealDialogs, MessageBoxAnswersTheClickedButton) {
       {MessageButtons::OkCancel, QMessageBox::Cancel, QStringLiteral("取消"), MessageAnswer::Cancel},
       {MessageButtons::YesNo, QMessageBox::Yes, QStringLiteral("是"), MessageAnswer::Yes},
       {MessageButtons::YesNo, QMessageBox::No, QStringLiteral("否"), MessageAnswer::No},
+      {MessageButtons::SaveDiscardCancel, QMessageBox::Save, QStringLiteral("保存"), MessageAnswer::Save},
+      {MessageButtons::SaveDiscardCancel, QMessageBox::Discard, QStringLiteral("不保存"), MessageAnswer::Discard},
+      {MessageButtons::SaveDiscardCancel, QMessageBox::Cancel, QStringLiteral("取消"), MessageAnswer::Cancel},
   };
   for (const Case& c : cases) {
     QString shownTitle, shownCaption;
@@ -106,11 +109,15 @@ TEST(RealDialogs, MessageBoxAnswersTheClickedButton) {
   }
 }
 
-TEST(RealDialogs, EscapeOnAYesNoBoxAnswersNo) {
+TEST(RealDialogs, EscapeOnAYesNoBoxAnswersNoAndOnTheUnsavedWorkQuestionCancel) {
   WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
   suiteui::QtDialogs real;
   EXPECT_EQ(real.Message(nullptr, {"T", "?", MessageIcon::Question, MessageButtons::YesNo}),
             MessageAnswer::No);
+  // Escape keeps the work: it must never be taken for 不保存.
+  WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  EXPECT_EQ(real.Message(nullptr, {"T", "?", MessageIcon::Question, MessageButtons::SaveDiscardCancel}),
+            MessageAnswer::Cancel);
 }
 
 TEST(RealDialogs, SaveDialogProposesTheNameAndReturnsTheChosenPath) {

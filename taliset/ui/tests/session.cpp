@@ -202,6 +202,8 @@ const char* MessageAnswerName(suiteui::MessageAnswer a) {
     case suiteui::MessageAnswer::Cancel: return "Cancel";
     case suiteui::MessageAnswer::Yes: return "Yes";
     case suiteui::MessageAnswer::No: return "No";
+    case suiteui::MessageAnswer::Save: return "Save";
+    case suiteui::MessageAnswer::Discard: return "Discard";
   }
   return "?";
 }

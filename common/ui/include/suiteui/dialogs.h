@@ -20,8 +20,10 @@ class QWidget;
 namespace suiteui {
 
 enum class MessageIcon { None, Information, Warning, Critical, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+// SaveDiscardCancel: the question before unsaved work would be lost
+// (保存 / 不保存 / 取消).
+enum class MessageButtons { Ok, OkCancel, YesNo, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 struct MessageRequest {
   QString title;
