@@ -1,6 +1,8 @@
 #include "suiteui/look.h"
+#include "suiteui/settings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -255,6 +257,9 @@ void PrepareApplication(QApplication& app, const QString& program) {
   QApplication::setStyle(new SuiteStyle(QApplication::style()->name()));
   UseChineseInterfaceFont(app);  // before any text is measured
   QGuiApplication::setDesktopFileName(program);
+  // What the program remembers between runs (QSettings).
+  QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
+  QCoreApplication::setApplicationName(program);
   new IconAfterFirstFrame(app, QStringLiteral(":/icons/%1.svg").arg(program));
 }
 
