@@ -9,7 +9,7 @@ packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev googletest 
           qt6-base-dev libgl-dev fonts-noto-cjk fonts-arphic-uming locales qt6-translations-l10n libqt6svg6 qt6-svg-dev
           xvfb xauth imagemagick x11-utils xdotool cups printer-driver-cups-pdf poppler-utils
           desktop-file-utils appstream librapidcheck-dev libcli11-dev nlohmann-json3-dev
-          at-spi2-core dbus-daemon python3-pyatspi)
+          at-spi2-core dbus-daemon python3-pyatspi shared-mime-info libglib2.0-bin)
 # Qt's SVG image and icon plug-ins (the programs' icons) are part of libqt6svg6
 # up to Debian 12 and a package of their own from Debian 13 on.
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")

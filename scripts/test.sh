@@ -19,3 +19,5 @@ done
 echo "== desktop entries and AppStream metadata"
 desktop-file-validate packaging/*.desktop
 appstreamcli validate --no-net packaging/*.metainfo.xml
+echo "== the MIME type of saved cases"
+bash scripts/mime-check.sh
