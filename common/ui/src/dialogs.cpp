@@ -1,4 +1,5 @@
 #include "suiteui/dialogs.h"
+#include "suiteui/look.h"
 
 #include <algorithm>
 #include <optional>
@@ -51,8 +52,9 @@ bool PaintTextPages(QPrinter& printer, const QStringList& lines, const QFont& fo
     if (error) *error = QStringLiteral("无法开始打印");
     return false;
   }
-  // Point sizes follow the device, so the face has its size on paper.
-  painter.setFont(QFont(font, &printer));
+  // Point sizes follow the device, so the face has its size on paper; the
+  // print face keeps every character's code in a PDF's text layer.
+  painter.setFont(QFont(PrintFace(font), &printer));
   const QFontMetrics metrics = painter.fontMetrics();
   const int bottom = printer.height();
   int y = metrics.ascent();

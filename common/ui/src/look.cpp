@@ -104,6 +104,14 @@ QFont ReportFont(double pointSize) {
   return font;
 }
 
+QFont PrintFace(const QFont& font) {
+  QFont face = ReportFont(font.pointSizeF() > 0 ? font.pointSizeF() : 12);
+  face.setWeight(font.weight());
+  face.setItalic(font.italic());
+  face.setUnderline(font.underline());
+  return face;
+}
+
 void UseChineseInterfaceFont(QApplication& /*app*/) {
   // Texts are Simplified Chinese: where the interface face lacks a
   // character, fontconfig is to offer the Simplified Chinese faces first

@@ -19,6 +19,7 @@
 
 #include <functional>
 
+#include "suitetest/pdf_printer.h"
 #include "suitetest/scripted_dialogs.h"
 #include "suitetest/window_test.h"
 #include "suiteui/dialogs.h"
@@ -324,6 +325,33 @@ TEST(Look, UserNumberLocaleFollowsTheToolkitLocale) {
   }
   suitetest::UserLocale stop(suitetest::UserLocale::FullStop());
   EXPECT_EQ(suiteui::UserNumberLocale().decimal, ".");
+}
+
+}  // namespace
+
+namespace {
+
+// Printed lines saved as a PDF carry a text layer in which every character
+// is the one printed: the Chinese faces map several ideographs and their
+// Kangxi radical twins (U+2F00 on) to one glyph, and a PDF that names the
+// glyph by the radical cannot be searched for the ideograph.
+TEST(Printing, PrintedChineseTextIsFoundInThePdfAsTheIdeographsPrinted) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("lines.pdf"));
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  const QStringList lines{QStringLiteral("端面模数 力 角 齿高 长 小 心"),
+                          QStringLiteral("齿顶圆直径 da1= 59.5 全齿高 h= 5.625")};
+  ASSERT_TRUE(suiteui::PaintTextPages(printer, lines, suiteui::SongFont(12), nullptr));
+  const QStringList text = suitetest::PdfTextLines(path);
+  ASSERT_EQ(text.size(), 2) << text.join(QLatin1Char('|')).toStdString();
+  // pdftotext may widen the blanks between words; the characters are what counts.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(text[i].simplified(), lines[i]) << text[i].toStdString();
+    for (const QChar c : text[i]) EXPECT_FALSE(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) << text[i].toStdString();
+  }
 }
 
 }  // namespace

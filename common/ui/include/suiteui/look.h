@@ -33,6 +33,10 @@ QFont SongFontLatinFirst(double pointSize);
 // its digits after Latin letters by nothing).
 QFont ReportFont(double pointSize);
 
+// `font` as it goes to a printer or a PDF file: the report faces at the
+// same size, weight and slant, so that what is printed can be searched for.
+QFont PrintFace(const QFont& font);
+
 // Twips (1/1440 inch) to device-independent pixels for the primary screen.
 int Twips(int twips);
 
