@@ -202,13 +202,18 @@ QString RunFileDialog(QWidget* parent, const FileRequest& request, QFileDialog::
   QFileDialog dialog(parent, request.caption, request.directory, request.filter);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!request.defaultSuffix.isEmpty()) {
+  if (mode == QFileDialog::AcceptSave) {
+    // A name typed without an extension takes that of the file type shown,
+    // where the type names exactly one ("PDF文件(*.pdf)"), else the
+    // caller's default, if any.
+    const auto suffixOf = [request](const QString& filter) {
+      return SingleSuffix(filter).value_or(request.defaultSuffix);
+    };
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+  } else if (!request.defaultSuffix.isEmpty()) {
     dialog.setDefaultSuffix(request.defaultSuffix);
-    // A name typed without an extension takes that of the file type the
-    // user chose, where the type names exactly one ("PDF文件(*.pdf)").
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, request](const QString& filter) {
-      dialog.setDefaultSuffix(SingleSuffix(filter).value_or(request.defaultSuffix));
-    });
   }
   if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -161,6 +161,37 @@ TEST(RealDialogs, ANameWithoutExtensionTakesThatOfTheChosenType) {
   EXPECT_EQ(chosen, folder.filePath(QStringLiteral("sheet.pdf")));
 }
 
+// A bare name typed into a save dialog takes the extension of the file
+// type shown, also where the caller names no default one: "GX-02" is saved
+// as "GX-02.txt" under "文本文件(*.txt)"; a type of every file adds none.
+TEST(RealDialogs, ABareNameTakesTheExtensionOfTheTypeShownWithoutADefaultGiven) {
+  struct Case {
+    QString filter;
+    QString typed;
+    QString saved;
+  };
+  const Case cases[] = {
+      {QStringLiteral("文本文件(*.txt)"), QStringLiteral("GX-02"), QStringLiteral("GX-02.txt")},
+      {QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("报告"), QStringLiteral("报告.pdf")},
+      {QStringLiteral("文本文件(*.txt)"), QStringLiteral("r.txt"), QStringLiteral("r.txt")},
+      {QStringLiteral("allfils(*.*) (*)"), QStringLiteral("GX-02"), QStringLiteral("GX-02")},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(c.typed);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    suiteui::QtDialogs real;
+    const QString chosen =
+        real.SaveFileName(nullptr, {QStringLiteral("保存"), folder.path(), QString(), c.filter, QString()});
+    EXPECT_EQ(chosen, folder.filePath(c.saved)) << c.filter.toStdString();
+  }
+}
+
 // Qt's print preview through the seam: the pages the painter draws, the
 // title, and closing it prints nothing.
 TEST(RealDialogs, PrintPreviewShowsThePagesAndClosingPrintsNothing) {
