@@ -9,7 +9,7 @@ Answer FirstButton(Buttons buttons) {
     case Buttons::Ok:
     case Buttons::OkCancel: return Answer::Ok;
     case Buttons::YesNo: return Answer::Yes;
-    case Buttons::SaveDiscardCancel: return Answer::Save;
+    case Buttons::SaveDiscardCancel: return Answer::Discard;
   }
   return Answer::Ok;
 }

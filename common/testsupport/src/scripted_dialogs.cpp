@@ -31,7 +31,7 @@ MessageAnswer ScriptedDialogs::Message(QWidget*, const MessageRequest& request) 
   if (messageAnswers.empty()) {
     switch (request.buttons) {
       case MessageButtons::YesNo: return MessageAnswer::Yes;
-      case MessageButtons::SaveDiscardCancel: return MessageAnswer::Save;
+      case MessageButtons::SaveDiscardCancel: return MessageAnswer::Discard;  // nobody to save for
       default: return MessageAnswer::Ok;
     }
   }

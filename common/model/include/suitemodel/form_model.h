@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace suitemodel {
@@ -39,16 +41,34 @@ struct Message {
   Buttons buttons = Buttons::Ok;
 };
 
+// A file dialog a model asks for.  `dialog` names it for the folder it
+// last used; `filter` as Qt writes it ("算例文件 (*.dcase)").
+struct FileQuestion {
+  std::string caption;
+  std::string dialog;
+  std::string proposedName;
+  std::string filter;
+  std::string defaultSuffix;
+  bool save = false;
+};
+
 // How a model reaches the user outside the window: the view implements it
 // over the dialog seam; model tests answer from a script.
 class UserPort {
  public:
   virtual ~UserPort() = default;
   virtual Answer Ask(const Message& message) = 0;
+  // The path the user chose (UTF-8), nothing when cancelled.
+  virtual std::optional<std::string> ChooseFile(const FileQuestion&) { return std::nullopt; }
+  // Whether another program of the suite is installed beside this one, and
+  // starting it on a file; false when it could not be started.
+  virtual bool ProgramInstalled(std::string_view) { return false; }
+  virtual bool StartProgram(std::string_view, const std::string&) { return false; }
 };
 
-// A port that answers every message with its first button (Ok, Yes or
-// Save) and keeps what was asked: for models run without a user.
+// A port that answers every message with its first button (Ok, Yes), the
+// question about unsaved work with 不保存 (nobody is there to save for),
+// chooses no file, and keeps what was asked: for models run without a user.
 class RecordingPort : public UserPort {
  public:
   Answer Ask(const Message& message) override;
@@ -86,8 +106,9 @@ class FormModel {
 
   // Shows what changed so far, then asks: the user sees the window as it
   // stands when the message appears.  Without a port the first button is
-  // the answer.
+  // the answer (不保存 for unsaved work).
   Answer Ask(const Message& message);
+  UserPort* Port() const { return port_; }
 
   // Tells the listener what changed so far (also inside a reaction).
   void Flush();
