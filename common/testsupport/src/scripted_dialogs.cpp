@@ -75,4 +75,14 @@ PrintResult ScriptedDialogs::PrintPreview(QWidget*, const QString& title, const 
 
 bool ScriptedDialogs::OtherCopyRunning(const QString&) { return otherCopyRunning; }
 
+QString ScriptedDialogs::ProgramPath(const QString& program) {
+  return installed.contains(program) ? QStringLiteral("/usr/bin/") + program : QString();
+}
+
+bool ScriptedDialogs::StartProgram(const QString& program, const QStringList& arguments) {
+  if (!installed.contains(program)) return false;
+  started << (QStringList{program} + arguments).join(QLatin1Char(' '));
+  return true;
+}
+
 }  // namespace suitetest

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QFileDialog>
 #include <QLockFile>
 #include <QMessageBox>
@@ -140,6 +143,21 @@ bool PrintTextOrOfferPdf(DialogSeam& seam, QWidget* parent, const QString& title
   }
   return OfferPdfInstead(seam, parent, title,
                          [&](QPrinter& p, QString* e) { return PaintTextPages(p, lines, font, e); });
+}
+
+QString DialogSeam::ProgramPath(const QString& program) {
+  const QDir here(QCoreApplication::applicationDirPath());
+  // Installed copies share a folder; built ones have a folder each.
+  for (const QString& candidate : {here.filePath(program), here.filePath(QStringLiteral("../%1/%1").arg(program))}) {
+    const QFileInfo file(candidate);
+    if (file.isFile() && file.isExecutable()) return file.canonicalFilePath();
+  }
+  return QStandardPaths::findExecutable(program);
+}
+
+bool DialogSeam::StartProgram(const QString& program, const QStringList& arguments) {
+  const QString path = ProgramPath(program);
+  return !path.isEmpty() && QProcess::startDetached(path, arguments);
 }
 
 // ------------------------------------------------------------ real ones --

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "suiteui/settings.h"
+
 namespace suiteui {
 
 namespace {
@@ -47,6 +49,26 @@ suitemodel::Answer SeamPort::Ask(const suitemodel::Message& message) {
   return ModelAnswer(seam_.Message(parent_, {QString::fromStdString(message.title),
                                              QString::fromStdString(message.text), SeamIcon(message.icon),
                                              SeamButtons(message.buttons)}));
+}
+
+std::optional<std::string> SeamPort::ChooseFile(const suitemodel::FileQuestion& question) {
+  const QString dialog = QString::fromStdString(question.dialog);
+  FileRequest request{QString::fromStdString(question.caption), LastFolder(dialog),
+                      QString::fromStdString(question.proposedName), QString::fromStdString(question.filter),
+                      QString::fromStdString(question.defaultSuffix)};
+  const QString path = question.save ? seam_.SaveFileName(parent_, request) : seam_.OpenFileName(parent_, request);
+  if (path.isEmpty()) return std::nullopt;
+  RememberFolder(dialog, path);
+  return path.toStdString();
+}
+
+bool SeamPort::ProgramInstalled(std::string_view program) {
+  return !seam_.ProgramPath(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size()))).isEmpty();
+}
+
+bool SeamPort::StartProgram(std::string_view program, const std::string& path) {
+  return seam_.StartProgram(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())),
+                            {QString::fromStdString(path)});
 }
 
 void MirrorText(QLineEdit& box, const std::string& text) {

@@ -41,6 +41,10 @@ class ScriptedDialogs : public suiteui::DialogSeam {
   suiteui::PrintResult PrintPreview(QWidget* parent, const QString& title,
                                     const suiteui::PagePainter& paint) override;
   bool OtherCopyRunning(const QString& key) override;
+  // The programs named in `installed` are found; starting one is recorded
+  // as "program arguments..." and nothing runs.
+  QString ProgramPath(const QString& program) override;
+  bool StartProgram(const QString& program, const QStringList& arguments) override;
 
   std::vector<suiteui::MessageRequest> messages;
   std::vector<suiteui::FileRequest> saveRequests;
@@ -53,6 +57,8 @@ class ScriptedDialogs : public suiteui::DialogSeam {
   std::vector<Previewed> previews;
   suiteui::PrintResult previewResult;  // what the user does in every preview
   bool otherCopyRunning = false;
+  QStringList installed;
+  QStringList started;
 };
 
 }  // namespace suitetest

@@ -74,6 +74,11 @@ class DialogSeam {
   // True when another copy of the program named by `key` runs for this user;
   // the first caller holds the claim until its process ends.
   virtual bool OtherCopyRunning(const QString& key) = 0;
+  // Another program of the suite: its executable beside this program's (an
+  // installed or a built copy) or on the search path, empty when there is
+  // none; and starting it, detached, on `arguments`.
+  virtual QString ProgramPath(const QString& program);
+  virtual bool StartProgram(const QString& program, const QStringList& arguments);
 };
 
 // A modal message box with an OK button.

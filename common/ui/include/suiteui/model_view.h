@@ -21,6 +21,10 @@ class SeamPort : public suitemodel::UserPort {
  public:
   SeamPort(DialogSeam& seam, QWidget* parent) : seam_(seam), parent_(parent) {}
   suitemodel::Answer Ask(const suitemodel::Message& message) override;
+  // The file dialog starts in the folder this dialog last chose a file in.
+  std::optional<std::string> ChooseFile(const suitemodel::FileQuestion& question) override;
+  bool ProgramInstalled(std::string_view program) override;
+  bool StartProgram(std::string_view program, const std::string& path) override;
 
  private:
   DialogSeam& seam_;
