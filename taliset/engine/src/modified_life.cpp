@@ -60,9 +60,12 @@ double LifeModificationFactor(RollingKind kind, double kappa, double eCCuOverP) 
   }
   const double film = (ball ? 2.5671 : 1.5859) - a / std::pow(k, b);
   const double x = std::max(eCCuOverP, 0.0);
-  // At κ = 0.1 the ball bearings' film term is 0 to four decimals; rounding
-  // must not take it below 0, where its fractional power has no value.
-  const double term = ball ? std::pow(std::max(film, 0.0), 0.83) * std::cbrt(x) : film * std::pow(x, 0.4);
+  // At κ = 0.1 the film term is 0 to the four decimals of the constants
+  // (aISO = 0.1 whatever the load); their rounding must not take it below 0,
+  // where the ball bearings' fractional power has no value and the roller
+  // bearings' aISO would fall as the load falls.
+  const double filmTerm = std::max(film, 0.0);
+  const double term = ball ? std::pow(filmTerm, 0.83) * std::cbrt(x) : filmTerm * std::pow(x, 0.4);
   const double bracket = 1.0 - term;
   if (bracket <= 0.0) return kHighestAiso;
   const double aiso = 0.1 * std::pow(bracket, ball ? -9.3 : -9.185);

@@ -44,9 +44,11 @@ TEST(ModifiedLife, AisoInEachOfTheSixFormulas) {
       // formulas of a kind meet there
       {RollingKind::Ball, 0.39999, 0.1, 0.3119941973},
       {RollingKind::Ball, 0.4, 0.1, 0.3118797508},
-      // at κ = 0.1 the film term all but vanishes: aISO is 0.1
+      // at κ = 0.1 the film term all but vanishes: aISO is 0.1 (the ball
+      // bearings' term is 7.4e−5, the roller bearings' −6e−5, taken as 0)
       {RollingKind::Ball, 0.1, 1.0, 0.1003527884},
-      {RollingKind::Roller, 0.1, 1.0, 0.09994623264},
+      {RollingKind::Roller, 0.1, 1.0, 0.1},
+      {RollingKind::Roller, 0.1, 3.0, 0.1},
       // a clean lubricant that carries nothing: eC = 0
       {RollingKind::Ball, 2.0, 0.0, 0.1},
   };

@@ -147,7 +147,8 @@ inline constexpr double kHighestAiso = 50.0;
 //   b = 0.054381, 0.19087, 0.071739 for both.
 // The value is limited to 50; where the bracket is 0 or less (the load
 // below the fatigue load limit with a good film and a clean lubricant) aISO
-// is that limit.
+// is that limit.  The film term (2.5671 − a/κ^b, 1.5859 − a/κ^b) is 0 at
+// κ = 0.1 to the constants' four decimals and is taken as no less than 0.
 double LifeModificationFactor(RollingKind kind, double kappa, double eCCuOverP);
 
 // --------------------------------------------------------- duty cycle --
