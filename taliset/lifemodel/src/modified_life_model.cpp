@@ -674,6 +674,8 @@ bool ModifiedLifeModel::Compute() {
 void ModifiedLifeModel::ShowResults(const ReadCase& read, const ShaftInputs& shaft, life::DutyOutcome outcome) {
   ShownResults s;
   const auto hours = [this](double h) { return Rounded(h, 0, locale_); };
+  // The conditions and bearings ("2A") each note concerns.
+  std::vector<std::string> wide, light, capped;
   const bool aiso = read.duty.withAiso;
   for (std::size_t k = 0; k < outcome.conditions.size(); ++k) {
     const life::Condition& c = read.duty.conditions[k];
@@ -687,10 +689,10 @@ void ModifiedLifeModel::ShowResults(const ReadCase& read, const ShaftInputs& sha
       row.push_back(aiso ? Rounded(at.kappa, 3, locale_) : std::string("—"));
       row.push_back(aiso ? Rounded(at.aiso, 3, locale_) : std::string("1"));
       row.push_back(hours(at.Lnmh));
-      const std::string who = "工况 " + std::to_string(k + 1) + "：" + std::string(kBearingPrefix[b]);
-      if (aiso && at.kappa > life::kHighestViscosityRatio) s.notes.push_back(who + " κ > 4，按 4 计。");
-      if (aiso && at.belowFatigueLimit) s.notes.push_back(who + " P ≤ Cu（载荷不超过疲劳载荷极限）。");
-      if (aiso && at.aiso >= life::kHighestAiso) s.notes.push_back(who + " aISO 取上限 50。");
+      const std::string who = std::to_string(k + 1) + std::string(kBearingTag[b]);
+      if (aiso && at.kappa > life::kHighestViscosityRatio) wide.push_back(who);
+      if (aiso && at.belowFatigueLimit) light.push_back(who);
+      if (aiso && at.aiso >= life::kHighestAiso) capped.push_back(who);
     }
     s.rows.push_back(std::move(row));
   }
@@ -716,7 +718,15 @@ void ModifiedLifeModel::ShowResults(const ReadCase& read, const ShaftInputs& sha
     }
   }
   if (std::fabs(read.shareSum - 100.0) > 1e-9)
-    s.notes.insert(s.notes.begin(), "时间份额之和为 " + Number(read.shareSum) + " %，已按比例折算为 100 %。");
+    s.notes.push_back("时间份额之和为 " + Number(read.shareSum) + " %，已按比例折算为 100 %。");
+  const auto listed = [](const std::vector<std::string>& which) {
+    std::string text;
+    for (const std::string& w : which) text += (text.empty() ? "" : "、") + w;
+    return text;
+  };
+  if (!wide.empty()) s.notes.push_back("κ > 4，按 4 计（工况与轴承）：" + listed(wide) + "。");
+  if (!light.empty()) s.notes.push_back("P ≤ Cu，载荷不超过疲劳载荷极限：" + listed(light) + "。");
+  if (!capped.empty()) s.notes.push_back("aISO 取上限 50：" + listed(capped) + "。");
   shown_ = std::move(s);
   computedCase_ = read;
   computedShaft_ = shaft;
