@@ -188,6 +188,52 @@ TEST_F(DesigncalcTest, TalisetReferenceCases) {
   EXPECT_EQ(refused["error"]["message"], "编号不能为空字符串  ");
 }
 
+// The modified life of reference case 1: worked out with a calculator from
+// ISO 281:2007 (ν1, κ, aISO for roller bearings, Cu = C0 / 8.2, eC the
+// middle of 一般清洁) and Palmgren–Miner over the three conditions.
+TEST_F(DesigncalcTest, TalisetModifiedLifeOverADutyCycle) {
+  const std::string shaft = R"("number": "R", "P1": 10, "n": 1000, "L": 300, "L1": 80, "d1": 200, "L2": 70,
+      "d2": 100, "modelA": "A", "modelB": "B", "eA": 0.3, "Y1A": 2.2, "Y2A": 3.3, "CrA": 100, "eB": 0.3,
+      "Y1B": 2.2, "Y2B": 3.3, "CrB": 100)";
+  // 99 %, no aISO: a quarter of the basic lives 48,586,364 h and 11,435,949 h.
+  const Json basic = One("taliset", "{" + shaft + R"(, "modified": {"reliability": 99, "aISO": false}})");
+  const Json& life = basic["modifiedLife"];
+  EXPECT_EQ(life["a1"], 0.25);
+  EXPECT_EQ(life["A"]["caption"], "A轴承:1215 万小时");
+  EXPECT_EQ(life["B"]["caption"], "B轴承:285.9 万小时");
+  ASSERT_EQ(life["conditions"].size(), 1u);
+  EXPECT_NEAR(life["conditions"][0]["A"]["Lnm"].get<double>(), 12146591, 2);
+
+  const Json cycle = One("taliset", "{" + shaft + R"(, "modified": {
+      "A": {"d": 50, "D": 90, "C0": 120, "nu": 12}, "B": {"d": 60, "D": 110, "C0": 150, "nu": 12},
+      "duty": [{"P": 10, "n": 1000, "q": 50}, {"P": 20, "n": 1000, "q": 30}, {"P": 5, "n": 500, "q": 20}],
+      "requiredLife": 100000000}})");
+  const Json& m = cycle["modifiedLife"];
+  EXPECT_EQ(m["A"]["eC"], 0.55);
+  EXPECT_NEAR(m["A"]["Cu"].get<double>(), 14.63414634, 1e-8);
+  ASSERT_EQ(m["conditions"].size(), 3u);
+  EXPECT_NEAR(m["conditions"][0]["A"]["kappa"].get<double>(), 0.705534, 1e-6);
+  EXPECT_EQ(m["conditions"][0]["A"]["aISO"], 50.0);
+  EXPECT_NEAR(m["conditions"][1]["B"]["aISO"].get<double>(), 20.70657, 1e-5);
+  EXPECT_NEAR(m["conditions"][2]["A"]["aISO"].get<double>(), 1.326687, 1e-6);
+  EXPECT_NEAR(m["A"]["Lnm"].get<double>(), 207277741.9, 207277741.9 * 2e-6);
+  EXPECT_NEAR(m["B"]["Lnm"].get<double>(), 53586886.9, 53586886.9 * 2e-6);
+  EXPECT_EQ(m["A"]["verdict"], "A轴承：满足要求（Lnm ≥ 100000000 h）");
+  EXPECT_EQ(m["B"]["verdict"], "B轴承：不满足要求（Lnm < 100000000 h）");
+
+  const Json wrong = One("taliset", "{" + shaft + R"(, "modified": {"A": {"C0": "x"}}})");
+  EXPECT_EQ(wrong["error"]["code"], "bad_value");
+  EXPECT_EQ(wrong["error"]["message"], "modified.A: \"C0\" must be a number");
+  const Json unknown = One("taliset", "{" + shaft + R"(, "modified": {"reliabilty": 99}})");
+  EXPECT_EQ(unknown["error"]["code"], "unknown_key");
+  const Json refused = One("taliset", "{" + shaft + R"(, "modified": {"A": {"d": 50, "D": 90, "C0": 120}}})");
+  EXPECT_EQ(refused["error"]["code"], "modified_life");
+  EXPECT_EQ(refused["error"]["message"], "A轴承 ν：请输入一个数。");
+  const Outcome described = Designcalc("taliset --describe");
+  EXPECT_NE(described.out.find("modified.A.C0"), std::string::npos);
+  EXPECT_NE(described.out.find("modified.duty"), std::string::npos);
+}
+
 TEST_F(DesigncalcTest, CorvaneWorkedPass) {
   const Json out = One("corvane", R"({"P": 7.5, "n1": 970, "n2": 330, "ve": 5, "z1": 21, "A": 40, "ka": 1,
       "Kz": 1.11, "Km": 1, "p": 15.875, "zp": 1, "Q": 21800, "q": 1, "theta": 20, "s": 4})");

@@ -48,6 +48,8 @@ const Json* CaseReader::Find(std::string_view key) {
   return value->is_null() ? nullptr : value;
 }
 
+const Json* CaseReader::Value(std::string_view key) { return Find(key); }
+
 void CaseReader::Bad(std::string_view key, std::string_view expected) {
   if (problem_) return;
   problem_ = Trouble{"bad_value", "\"" + std::string(key) + "\" must be " + std::string(expected)};

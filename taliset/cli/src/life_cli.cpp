@@ -7,6 +7,7 @@
 #include "records/record_files.h"
 #include "reports/reports.h"
 #include "taliset/main_window_model.h"
+#include "taliset/modified_life_cli.h"
 
 namespace taliset {
 
@@ -217,11 +218,16 @@ CaseResult ComputeQuantities(const Json& input, const Settings& settings) {
     m.ClickWeight();
     m.boxes.txtWeight = in.NumberText("weight");
   }
+  std::optional<CaseReader::Trouble> modifiedTrouble;
+  const auto modified = ReadModifiedLife(in, settings.locale, modifiedTrouble);
   if (auto problem = in.Problem()) return designcalc::Failure(problem->code, problem->message);
+  if (modifiedTrouble) return designcalc::Failure(modifiedTrouble->code, modifiedTrouble->message);
   if (!trouble.empty()) return designcalc::Failure("bad_value", trouble);
 
   CaseResult result;
-  Finish(result, m, m.Compute(), settings, nullptr);
+  const LifeRunOutcome outcome = m.Compute();
+  Finish(result, m, outcome, settings, nullptr);
+  if (modified && outcome == LifeRunOutcome::Completed) AddModifiedLife(result, *modified, m.boxes, settings.locale);
   return result;
 }
 
@@ -246,7 +252,10 @@ CaseResult EnterForm(const Json& input, const Settings& settings) {
     }
     given.push_back(g);
   }
+  std::optional<CaseReader::Trouble> modifiedTrouble;
+  const auto modified = ReadModifiedLife(in, settings.locale, modifiedTrouble);
   if (auto problem = in.Problem()) return designcalc::Failure(problem->code, problem->message);
+  if (modifiedTrouble) return designcalc::Failure(modifiedTrouble->code, modifiedTrouble->message);
 
   MainWindowModel m(settings.locale);
   designcalc::FormLog log;
@@ -269,7 +278,9 @@ CaseResult EnterForm(const Json& input, const Settings& settings) {
     if (g.flag && OptionState(m, *g.control) != *g.flag) log.Refused(g.control->name);
 
   CaseResult result;
-  Finish(result, m, m.Compute(), settings, &log);
+  const LifeRunOutcome outcome = m.Compute();
+  Finish(result, m, outcome, settings, &log);
+  if (modified && outcome == LifeRunOutcome::Completed) AddModifiedLife(result, *modified, m.boxes, settings.locale);
   return result;
 }
 
@@ -355,6 +366,10 @@ class Life : public designcalc::Calculation {
         "and an empty number or model, or P1, n, L, L1, d1, CrA or CrB of 0, gives the window's message.";
     d.inputs = InputKeys();
     d.results = ResultKeys();
+    // The modified life: one object of its own beside the shaft system's
+    // quantities or form.
+    for (auto& k : ModifiedLifeInputKeys()) d.inputs.push_back(k);
+    for (auto& k : ModifiedLifeResultKeys()) d.results.push_back(k);
     for (const Control& c : Controls()) {
       switch (c.kind) {
         case Control::Kind::Text: d.formInputs.push_back({c.name, "", "", "text", ""}); break;
@@ -365,6 +380,8 @@ class Life : public designcalc::Calculation {
         default: d.formInputs.push_back({c.name, "", "false", "true, false", "clicked when true"}); break;
       }
     }
+    d.formInputs.push_back({std::string(kModifiedKey), "", "not computed", "object",
+                            "the modified life, with the same keys as among the named quantities"});
     d.formInputs[4].fallback = "180";
     d.formInputs[8].fallback = d.formInputs[12].fallback = "20";
     return d;
@@ -379,6 +396,7 @@ class Life : public designcalc::Calculation {
       for (const auto& k : InputKeys()) columns.push_back(k.key);
       for (const auto& k : ResultKeys()) columns.push_back(k.key);
     }
+    columns.push_back(std::string(kModifiedLifeKey));
     columns.push_back("error");
     return columns;
   }

@@ -29,6 +29,7 @@
 #include "talisetui/key_box.h"
 #include "talisetui/shaft_diagram.h"
 #include "talisetui/type_list.h"
+#include "taliset/modified_life_model.h"
 
 namespace taliset {
 
@@ -351,6 +352,7 @@ void MainWindow::CreateActions() {
   ui_.mnuView = action("mnuView", QStringLiteral("查   找"));
   ui_.mnuCompute = action("mnuCompute", QStringLiteral("计   算"));
   ui_.mnuCompute->setShortcut(QKeySequence(Qt::Key_F5));
+  ui_.mnuModifiedLife = action("mnuModifiedLife", Q(lifemodel::kCommandCaption));
   ui_.mnuSaveResult = action("mnuSaveResult", QStringLiteral("保存结果"));
   ui_.mnuExportPdf = action("mnuExportPdf", QStringLiteral("导出PDF报告..."));
   ui_.mnuPrintReport = action("mnuPrintReport", QStringLiteral("打印报告..."));
@@ -389,7 +391,7 @@ void MainWindow::BindButtonsToActions() {
 void MainWindow::CreateMenus() {
   ui_.MnuOperation = menuBar()->addMenu(QStringLiteral("操 作(&O)"));
   ui_.MnuOperation->setObjectName(QStringLiteral("MnuOperation"));
-  ui_.MnuOperation->addActions({ui_.mnuView, ui_.mnuCompute, ui_.mnuSaveResult, ui_.mnuExportPdf,
+  ui_.MnuOperation->addActions({ui_.mnuView, ui_.mnuCompute, ui_.mnuModifiedLife, ui_.mnuSaveResult, ui_.mnuExportPdf,
                                 ui_.mnuPrintReport, ui_.mnuSaveParameter, ui_.mnuClear, ui_.mnuSpace1,
                                 ui_.mnuExit});
   ui_.mnuTools = menuBar()->addMenu(QStringLiteral("工 具(&T)"));
@@ -408,6 +410,7 @@ void MainWindow::CreateConnections() {
   connect(ui_.mnuSaveParameter, &QAction::triggered, this, &MainWindow::OnSaveParameterClicked);
   connect(ui_.mnuSaveResult, &QAction::triggered, this, &MainWindow::OnSaveResultClicked);
   connect(ui_.mnuExportPdf, &QAction::triggered, this, &MainWindow::OnExportPdfClicked);
+  connect(ui_.mnuModifiedLife, &QAction::triggered, this, &MainWindow::OnModifiedLifeClicked);
   connect(ui_.mnuPrintReport, &QAction::triggered, this, &MainWindow::OnPrintReportClicked);
   connect(ui_.mnuExit, &QAction::triggered, this, &MainWindow::OnExitClicked);
   connect(ui_.mnuToolsCombiner, &QAction::triggered, this, &MainWindow::OnToolsCombinerClicked);

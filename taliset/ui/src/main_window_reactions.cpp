@@ -22,6 +22,7 @@
 #include "talisetui/main_window.h"
 #include "talisetui/window_print.h"
 #include "tools/data_manager.h"
+#include "tools/modified_life_window.h"
 #include "tools/record_combiner.h"
 
 namespace taliset {
@@ -117,6 +118,7 @@ void MainWindow::SetSaveResultEnabled(bool enabled) {
 
 void MainWindow::SetResultReportEnabled(bool enabled) {
   ui_.mnuSaveResult->setEnabled(enabled);  // and the button 保存结果 with it
+  ui_.mnuModifiedLife->setEnabled(enabled);  // opened on current results only
   ui_.mnuExportPdf->setEnabled(enabled);
   ui_.mnuPrintReport->setEnabled(enabled);
 }
@@ -128,6 +130,7 @@ void MainWindow::SetSaveParameterEnabled(bool enabled) {
 // ----------------------------------------------------- change reactions --
 
 void MainWindow::OnInputChanged() {
+  if (modifiedLife_) modifiedLife_->ShaftSystemChanged();
   ShowNoLives();
   SetSaveResultEnabled(false);
   SetSaveParameterEnabled(false);
@@ -136,6 +139,7 @@ void MainWindow::OnInputChanged() {
 void MainWindow::OnGearChanged() {
   // A gear edit makes the last result stale; saving the parameters stays
   // offered.
+  if (modifiedLife_) modifiedLife_->ShaftSystemChanged();
   ShowNoLives();
   SetSaveResultEnabled(false);
 }
@@ -253,6 +257,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   for (QPointer<QWidget>* tool : {&combiner_, &editer_})
     if (*tool) (*tool)->close();
   if (viewer_) viewer_->close();
+  if (modifiedLife_) modifiedLife_->close();
   event->accept();
 }
 
@@ -316,6 +321,26 @@ void MainWindow::PushBearing(tools::PushedBearing bearing, const records::Bearin
   boxes[0]->setText(Q(push.model));
   for (int i = 0; i < 4; ++i) boxes[i + 1]->setText(Q(push.texts.values[i]));
   SelectBearingType(a ? Bearing::A : Bearing::B, push.texts.type);
+}
+
+// 修正寿命…: the modified life of the shaft system on screen; the window
+// reads the main window's inputs whenever it computes and is told of every
+// change of them.
+void MainWindow::OnModifiedLifeClicked() {
+  if (!modifiedLife_) {
+    modifiedLife_ = new tools::ModifiedLifeWindow(dialogs_, [this] { return CurrentInputs(); }, this);
+    modifiedLife_->adjustSize();
+    QPoint place = frameGeometry().topLeft() + QPoint(suiteui::Twips(240), suiteui::Twips(240));
+    if (const QScreen* s = screen()) {
+      const QRect room = s->availableGeometry();
+      place.setX(std::max(room.left(), std::min(place.x(), room.right() - modifiedLife_->width())));
+      place.setY(std::max(room.top(), std::min(place.y(), room.bottom() - modifiedLife_->height())));
+    }
+    modifiedLife_->move(place);
+  }
+  modifiedLife_->show();
+  modifiedLife_->raise();
+  modifiedLife_->activateWindow();
 }
 
 void MainWindow::OnToolsCombinerClicked() {

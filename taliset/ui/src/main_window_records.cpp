@@ -19,12 +19,14 @@
 #include "records/lookups.h"
 #include "records/record_files.h"
 #include "reports/calculation_report.h"
+#include "reports/modified_life_report.h"
 #include "reports/reports.h"
 #include "suiteui/dialogs.h"
 #include "suiteui/look.h"
 #include "talisetui/key_box.h"
 #include "talisetui/main_window.h"
 #include "talisetui/report_document.h"
+#include "tools/modified_life_window.h"
 
 namespace taliset {
 
@@ -201,7 +203,15 @@ report::Document MainWindow::CurrentCalculationReport() const {
   context.assembleB = ui_.optAssembleB->isChecked();
   context.dateTime = U8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
   context.locale = suiteui::UserNumberLocale();
-  return reports::CalculationReport(state_, context);
+  report::Document doc = reports::CalculationReport(state_, context);
+  // The modified life, when its window shows current results.
+  if (modifiedLife_) reports::AddModifiedLifeSection(doc, modifiedLife_->Model());
+  return doc;
+}
+
+std::optional<tools::CurvePicture> MainWindow::CurrentLifeCurve() const {
+  if (!modifiedLife_ || !modifiedLife_->Model().ResultsCurrent()) return std::nullopt;
+  return modifiedLife_->Picture();
 }
 
 void MainWindow::OnExportPdfClicked() {
@@ -209,7 +219,8 @@ void MainWindow::OnExportPdfClicked() {
       this, {QStringLiteral("导出PDF报告"), {}, Q(reports::ProposedPdfName(U8(ui_.txtParameter[0]->text()))),
              QStringLiteral("PDF文件(*.pdf)"), QStringLiteral("pdf")});
   if (path.isEmpty()) return;  // cancelled: nothing is written
-  const QByteArray pdf = CalculationReportPdf(CurrentCalculationReport());
+  const auto curve = CurrentLifeCurve();
+  const QByteArray pdf = CalculationReportPdf(CurrentCalculationReport(), nullptr, curve ? &*curve : nullptr);
   if (pdf.isEmpty()) {
     ShowRecordFailure("无法生成PDF报告。");
     return;
@@ -219,9 +230,10 @@ void MainWindow::OnExportPdfClicked() {
 
 void MainWindow::OnPrintReportClicked() {
   const report::Document document = CurrentCalculationReport();
+  const auto curve = CurrentLifeCurve();
   const suiteui::PrintResult result =
-      dialogs_.PrintPreview(this, QStringLiteral("打印报告"), [&document](QPrinter& printer, QString* error) {
-        return PaintCalculationReport(printer, document, error);
+      dialogs_.PrintPreview(this, QStringLiteral("打印报告"), [&document, &curve](QPrinter& printer, QString* error) {
+        return PaintCalculationReport(printer, document, error, nullptr, curve ? &*curve : nullptr);
       });
   suiteui::ReportPrintFailure(dialogs_, this, Caption(), result);
 }

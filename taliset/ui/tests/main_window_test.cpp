@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, CaptionsTooltipsColoursAndMenusAsTheUserSeesThem) {
   EXPECT_EQ(menus[2]->text(), QStringLiteral("帮 助(&H)"));
   QStringList operation;
   for (QAction* a : menus[0]->menu()->actions()) operation << (a->isSeparator() ? QStringLiteral("-") : a->text());
-  EXPECT_EQ(operation, (QStringList{"查   找", "计   算", "保存结果", "导出PDF报告...", "打印报告...", "保存参数",
+  EXPECT_EQ(operation, (QStringList{"查   找", "计   算", "修正寿命…", "保存结果", "导出PDF报告...", "打印报告...", "保存参数",
                                      "清   除", "-", "退   出"}));
   EXPECT_EQ(Action("mnuCompute")->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(Action("mnuToolsEditer")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));

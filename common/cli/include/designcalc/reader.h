@@ -51,6 +51,10 @@ class CaseReader {
   int Code(std::string_view key, int low, int high, const std::vector<std::string_view>& names,
            int fallback);
 
+  // A value of any kind as given: an object or an array that the
+  // calculation reads with readers of its own.  Null when not given.
+  const Json* Value(std::string_view key);
+
   // ---- forms: what a user enters into a control
   std::optional<std::string> Entry(std::string_view control);  // a text box: a text
   std::optional<bool> Flag(std::string_view control);          // an option or check box

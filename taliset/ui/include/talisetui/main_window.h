@@ -15,11 +15,13 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/life_reporter.h"
 #include "engine/shaft_state.h"
 #include "report/document.h"
+#include "tools/life_curve.h"
 #include "tools/record_viewer.h"
 
 class QAction;
@@ -37,6 +39,10 @@ class DialogSeam;
 }
 
 namespace taliset {
+
+namespace tools {
+class ModifiedLifeWindow;
+}
 
 class KeyBox;
 class ShaftDiagram;
@@ -123,6 +129,7 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
     QMenu* MnuOperation = nullptr;
     QAction* mnuView = nullptr;
     QAction* mnuCompute = nullptr;
+    QAction* mnuModifiedLife = nullptr;  // 修正寿命…
     QAction* mnuSaveResult = nullptr;
     QAction* mnuExportPdf = nullptr;
     QAction* mnuPrintReport = nullptr;
@@ -156,6 +163,7 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
 
   // ---- reactions (main_window_reactions.cpp)
   void OnComputeClicked();
+  void OnModifiedLifeClicked();   // the modified-life window, on the shaft system on screen
   void OnClearClicked();
   void OnExitClicked();
   void OnViewClicked();           // record viewer, with the records
@@ -195,6 +203,8 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   void SetMounting(bool assembleA, bool assembleB);
   QString AskOutputPath(const QString& caption, const QString& proposedName);
   report::Document CurrentCalculationReport() const;
+  // The modified life's curve for the report, while its results are current.
+  std::optional<tools::CurvePicture> CurrentLifeCurve() const;
   void WriteOutputFile(const QString& path, const std::string& bytes);
   void ShowRecordFailure(const std::string& message);
 
@@ -215,6 +225,9 @@ class MainWindow : public QMainWindow, private LifeReporter, public tools::Viewe
   QPointer<tools::RecordViewer> viewer_;
   QPointer<QWidget> editer_;
   QPointer<QWidget> combiner_;
+  // The modified-life window: one for the life of the main window, so that
+  // its inputs stay while it is closed.
+  QPointer<tools::ModifiedLifeWindow> modifiedLife_;
 };
 
 }  // namespace taliset

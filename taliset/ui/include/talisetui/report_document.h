@@ -7,6 +7,7 @@
 
 #include "report/document.h"
 #include "suiteui/report_pages.h"
+#include "tools/life_curve.h"
 
 class QPagedPaintDevice;
 class QString;
@@ -14,10 +15,13 @@ class QString;
 namespace taliset {
 
 // Paints the report on `device` (a printer, a preview or a PDF writer).
+// Its first figure is the shaft diagram, its second, when the report has
+// the modified life's section, `curve`.
 bool PaintCalculationReport(QPagedPaintDevice& device, const report::Document& report, QString* error,
-                            suiteui::ReportLayout* layout = nullptr);
+                            suiteui::ReportLayout* layout = nullptr, const tools::CurvePicture* curve = nullptr);
 
 // The report as the bytes of a PDF file; empty when it could not be made.
-QByteArray CalculationReportPdf(const report::Document& report, suiteui::ReportLayout* layout = nullptr);
+QByteArray CalculationReportPdf(const report::Document& report, suiteui::ReportLayout* layout = nullptr,
+                                const tools::CurvePicture* curve = nullptr);
 
 }  // namespace taliset
